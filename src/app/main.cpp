@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
 
   // The main window comes first: it owns the game that every other window reads and writes.
   // The dialogs are created after it, hidden until a command shows them.
-  vexlo::ui::TForm1 window;
+  vexlo::ui::MainWindow window;
   window.show();
   return QApplication::exec();
 }

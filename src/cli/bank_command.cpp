@@ -11,7 +11,8 @@ int RunBank(CommandArgs args) {
   if (!parsed || parsed->operands.size() != 1) return Usage();
   const std::string& level = parsed->operands.front();
   if (level.size() != 1 || level[0] < '0' || level[0] >= '0' + kBankLevels) return Usage();
-  for (const std::string& line : Tfrmtk::Builtin().List(level[0] - '0')) std::cout << line << '\n';
+  for (const std::string& line : PuzzleBank::Builtin().List(level[0] - '0'))
+    std::cout << line << '\n';
   return 0;
 }
 

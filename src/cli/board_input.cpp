@@ -8,7 +8,7 @@
 
 namespace vexlo::cli {
 
-bool ReadBoardInput(const std::string& file, TPICSD33& board) {
+bool ReadBoardInput(const std::string& file, GameBoard& board) {
   const std::optional<std::string> bytes = ReadInput(file);
   if (!bytes) return false;
   const std::vector<std::string> lines = SplitLines(DecodeTextBytes(*bytes));

@@ -28,7 +28,7 @@ int RunCopy(CommandArgs args) {
   if (!parsed) return Usage();
   const auto layout = LayoutNamed(parsed->Value("--layout"));
   if (!layout) return Usage();
-  TPICSD33 board(BoardPreset::MainWindow);
+  GameBoard board(BoardPreset::MainWindow);
   if (!ReadBoardInput(parsed->File(), board)) return kExitBadInput;
   FillEmptyCellsForCopy(board);
   const std::string blank = BlankCharacter(parsed->Value("--blank", "."));

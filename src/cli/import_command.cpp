@@ -16,7 +16,7 @@ int RunImport(CommandArgs args) {
   if (!parsed) return Usage();
   const std::optional<std::string> bytes = ReadInput(parsed->File());
   if (!bytes) return kExitBadInput;
-  TPICSD33 board(BoardPreset::ImportCreate);
+  GameBoard board(BoardPreset::ImportCreate);
   ClearImportBoard(board);
   const ImportFormat format = ImportPuzzleText(board, SplitLines(DecodeTextBytes(*bytes)));
   std::cout << static_cast<int>(format) << '\n' << WriteBoardState(board) << '\n';

@@ -36,7 +36,7 @@ int RunPrint(CommandArgs args) {
   const auto paper = PaperNamed(parsed->Value("--paper"));
   const auto language = LanguageFromCode(parsed->Value("--lang", "zh"));
   if (!style || !paper || !language) return Usage();
-  TPICSD33 board(BoardPreset::MainWindow);
+  GameBoard board(BoardPreset::MainWindow);
   if (!ReadBoardInput(parsed->File(), board)) return kExitBadInput;
   const LanguageTable texts = BuiltInTable(*language);
   for (const std::string& line : BuildPrintPage(board, PrintBuilderFor(*style, *paper), texts)) {

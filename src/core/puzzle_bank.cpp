@@ -23,33 +23,33 @@ std::vector<std::string> SplitLines(std::string_view text) {
 
 }  // namespace
 
-const Tfrmtk& Tfrmtk::Builtin() {
-  static const Tfrmtk bank = [] {
+const PuzzleBank& PuzzleBank::Builtin() {
+  static const PuzzleBank bank = [] {
     std::vector<std::vector<std::string>> lists;
     for (int level = 0; level < kBankLevels; ++level) {
       const std::string name = "bank/level" + std::to_string(level) + ".txt";
       lists.push_back(SplitLines(EmbeddedFile(name)));
     }
-    return Tfrmtk(std::move(lists));
+    return PuzzleBank(std::move(lists));
   }();
   return bank;
 }
 
-Tfrmtk::Tfrmtk(std::vector<std::vector<std::string>> lists) : lists_(std::move(lists)) {}
+PuzzleBank::PuzzleBank(std::vector<std::vector<std::string>> lists) : lists_(std::move(lists)) {}
 
-std::span<const std::string> Tfrmtk::List(int level) const {
+std::span<const std::string> PuzzleBank::List(int level) const {
   if (level < 0 || level >= static_cast<int>(lists_.size())) return {};
   return lists_[level];
 }
 
-bool DrawFromList(TQJ& holder, std::span<const std::string> lines, RandomSource& rng) {
+bool DrawFromList(PuzzleHolder& holder, std::span<const std::string> lines, RandomSource& rng) {
   if (lines.empty()) return false;
   const int k = rng.Uniform(1, static_cast<int>(lines.size()));
   return holder.LoadBankLine(lines[k - 1]) == LoadError::None;
 }
 
-bool DrawBankPuzzle(TQJ& holder, int level) {
-  return DrawFromList(holder, Tfrmtk::Builtin().List(level), holder.Random());
+bool DrawBankPuzzle(PuzzleHolder& holder, int level) {
+  return DrawFromList(holder, PuzzleBank::Builtin().List(level), holder.Random());
 }
 
 }  // namespace vexlo

@@ -13,12 +13,12 @@ namespace vexlo {
 
 inline constexpr int kBankLevels = 5;
 
-class Tfrmtk {
+class PuzzleBank {
  public:
   // The lists carried by the program.
-  static const Tfrmtk& Builtin();
+  static const PuzzleBank& Builtin();
 
-  explicit Tfrmtk(std::vector<std::vector<std::string>> lists);
+  explicit PuzzleBank(std::vector<std::vector<std::string>> lists);
 
   // Lines of a level in stored order; empty for a level outside 0..4.
   std::span<const std::string> List(int level) const;
@@ -29,10 +29,10 @@ class Tfrmtk {
 
 // Picks one of the n lines uniformly and loads it into the holder (decode + 200
 // transformations), drawing from `rng`. False, holder unchanged, when the list is empty.
-bool DrawFromList(TQJ& holder, std::span<const std::string> lines, RandomSource& rng);
+bool DrawFromList(PuzzleHolder& holder, std::span<const std::string> lines, RandomSource& rng);
 
 // A line of the built-in bank for `level`, drawn with the holder's random source.
 // False, holder unchanged, for a level outside 0..4.
-bool DrawBankPuzzle(TQJ& holder, int level);
+bool DrawBankPuzzle(PuzzleHolder& holder, int level);
 
 }  // namespace vexlo

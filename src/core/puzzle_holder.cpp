@@ -6,22 +6,22 @@
 
 namespace vexlo {
 
-TQJ::TQJ() : own_(RandomEngine::ClockSeed()) {
+PuzzleHolder::PuzzleHolder() : own_(RandomEngine::ClockSeed()) {
   for (int r = 1; r <= 9; ++r) {
     for (int c = 1; c <= 9; ++c) {
-      node(r, c).row = r;
-      node(r, c).col = c;
+      cell(r, c).row = r;
+      cell(r, c).col = c;
     }
   }
 }
 
-LoadError TQJ::LoadBankLine(std::string_view line) {
+LoadError PuzzleHolder::LoadBankLine(std::string_view line) {
   if (line.size() != kCellCount) return LoadError::BadLength;
   if (!IsBankLineText(line)) return LoadError::BadCharacter;
   for (int r = 1; r <= 9; ++r) {
     for (int c = 1; c <= 9; ++c) {
       const char ch = line[CellIndex(r, c)];
-      TNode& n = node(r, c);
+      PuzzleCell& n = cell(r, c);
       n.row = r;
       n.col = c;
       n.given = DigitOf(ch) != 0;
@@ -32,7 +32,7 @@ LoadError TQJ::LoadBankLine(std::string_view line) {
   return LoadError::None;
 }
 
-void TQJ::Shuffle(int n) {
+void PuzzleHolder::Shuffle(int n) {
   RandomSource& rng = Random();
   for (int step = 0; step < n; ++step) {
     const int t = rng.Uniform(1, 7);
@@ -53,23 +53,23 @@ void TQJ::Shuffle(int n) {
   }
 }
 
-void TQJ::SwapColumns(int c1, int c2) {
+void PuzzleHolder::SwapColumns(int c1, int c2) {
   for (int r = 1; r <= 9; ++r) {
-    std::swap(node(r, c1).value, node(r, c2).value);
-    std::swap(node(r, c1).given, node(r, c2).given);
+    std::swap(cell(r, c1).value, cell(r, c2).value);
+    std::swap(cell(r, c1).given, cell(r, c2).given);
   }
 }
 
-void TQJ::SwapRows(int r1, int r2) {
+void PuzzleHolder::SwapRows(int r1, int r2) {
   for (int c = 1; c <= 9; ++c) {
-    std::swap(node(r1, c).value, node(r2, c).value);
-    std::swap(node(r1, c).given, node(r2, c).given);
+    std::swap(cell(r1, c).value, cell(r2, c).value);
+    std::swap(cell(r1, c).given, cell(r2, c).given);
   }
 }
 
-void TQJ::ExchangeDigits(int x, int y) {
-  for (auto& row : nodes_) {
-    for (TNode& n : row) {
+void PuzzleHolder::ExchangeDigits(int x, int y) {
+  for (auto& row : cells_) {
+    for (PuzzleCell& n : row) {
       if (n.value == x) {
         n.value = y;
       } else if (n.value == y) {
@@ -79,11 +79,11 @@ void TQJ::ExchangeDigits(int x, int y) {
   }
 }
 
-std::string TQJ::GetSolution() const {
+std::string PuzzleHolder::GetSolution() const {
   std::string out;
   out.reserve(kCellCount);
-  for (const auto& row : nodes_) {
-    for (const TNode& n : row) {
+  for (const auto& row : cells_) {
+    for (const PuzzleCell& n : row) {
       if (n.value < 1 || n.value > 9) return {};
       out += static_cast<char>('0' + n.value);
     }
@@ -91,24 +91,24 @@ std::string TQJ::GetSolution() const {
   return out;
 }
 
-std::string TQJ::GetPuzzle() const {
+std::string PuzzleHolder::GetPuzzle() const {
   std::string out;
   out.reserve(kCellCount);
-  for (const auto& row : nodes_) {
-    for (const TNode& n : row) {
+  for (const auto& row : cells_) {
+    for (const PuzzleCell& n : row) {
       out += n.given && n.value >= 1 && n.value <= 9 ? static_cast<char>('0' + n.value) : '0';
     }
   }
   return out;
 }
 
-void TQJ::ClearValues() {
-  for (auto& row : nodes_) {
-    for (TNode& n : row) n.value = 0;
+void PuzzleHolder::ClearValues() {
+  for (auto& row : cells_) {
+    for (PuzzleCell& n : row) n.value = 0;
   }
 }
 
-LoadError TQJ::AcceptText(std::string_view& s) {
+LoadError PuzzleHolder::AcceptText(std::string_view& s) {
   s = TrimText(s);
   if (s.size() != kCellCount) {
     ClearValues();
@@ -117,22 +117,22 @@ LoadError TQJ::AcceptText(std::string_view& s) {
   return IsPuzzleString(s) ? LoadError::None : LoadError::BadCharacter;
 }
 
-LoadError TQJ::LoadPuzzle(std::string_view s) {
+LoadError PuzzleHolder::LoadPuzzle(std::string_view s) {
   const LoadError error = AcceptText(s);
   if (error != LoadError::None) return error;
   ClearValues();
   for (int i = 0; i < kCellCount; ++i) {
-    TNode& n = node(RowOfIndex(i), ColOfIndex(i));
+    PuzzleCell& n = cell(RowOfIndex(i), ColOfIndex(i));
     n.value = s[i] - '0';
     n.given = n.value != 0;
   }
   return LoadError::None;
 }
 
-LoadError TQJ::LoadSolution(std::string_view s) {
+LoadError PuzzleHolder::LoadSolution(std::string_view s) {
   const LoadError error = AcceptText(s);
   if (error != LoadError::None) return error;
-  for (int i = 0; i < kCellCount; ++i) node(RowOfIndex(i), ColOfIndex(i)).value = s[i] - '0';
+  for (int i = 0; i < kCellCount; ++i) cell(RowOfIndex(i), ColOfIndex(i)).value = s[i] - '0';
   return LoadError::None;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// TQJ, the puzzle holder: the current puzzle's givens and, when known, its solution.
+// PuzzleHolder, the puzzle holder: the current puzzle's givens and, when known, its solution.
 // Bank lines are decoded into it and disguised by random symmetry-keeping transformations.
 
 #include <array>
@@ -10,7 +10,7 @@
 
 namespace vexlo {
 
-struct TNode {
+struct PuzzleCell {
   int row = 0;         // 1..9, fixed when a bank line is decoded
   int col = 0;         // 1..9
   int value = 0;       // solution digit 1..9, 0 when unknown
@@ -24,10 +24,10 @@ enum class LoadError {
   BadCharacter,  // holder unchanged
 };
 
-class TQJ {
+class PuzzleHolder {
  public:
   // Draws from its own engine, seeded from the clock.
-  TQJ();
+  PuzzleHolder();
 
   // Draws from `source` instead (tests, tools); nullptr returns to the own engine.
   // The source must outlive the holder's use of it.
@@ -49,8 +49,8 @@ class TQJ {
   LoadError LoadSolution(std::string_view s);
 
   // 1-based.
-  TNode& node(int row, int col) { return nodes_[row - 1][col - 1]; }
-  const TNode& node(int row, int col) const { return nodes_[row - 1][col - 1]; }
+  PuzzleCell& cell(int row, int col) { return cells_[row - 1][col - 1]; }
+  const PuzzleCell& cell(int row, int col) const { return cells_[row - 1][col - 1]; }
 
  private:
   // Trims `s`; a wrong length clears the values (BadLength), a character other than a
@@ -60,7 +60,7 @@ class TQJ {
   void SwapRows(int r1, int r2);
   void ExchangeDigits(int x, int y);
 
-  std::array<std::array<TNode, 9>, 9> nodes_{};
+  std::array<std::array<PuzzleCell, 9>, 9> cells_{};
   RandomEngine own_;
   RandomSource* external_ = nullptr;
 };

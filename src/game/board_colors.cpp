@@ -12,27 +12,27 @@ std::string DigitText(int digit) { return std::string(1, static_cast<char>('0' +
 }  // namespace
 
 Color Game::BaseColor(int row, int col) const {
-  const TPicNode& cell = sd991.cell(row, col);
-  Color color = sd991.BoxColor(row, col);
-  const int digit = SelectedDigit();
+  const BoardCell& cell = board.cell(row, col);
+  Color color = board.BoxColor(row, col);
+  const int digit = digits.Selected();
   if (digit != 0 && cell.state != CellState::Open && cell.digits == DigitText(digit)) {
-    color = sd991.highcolor;
+    color = board.highlightColor;
   }
-  if (cell.isError) color = sd991.errorcolor;
+  if (cell.isError) color = board.errorColor;
   return color;
 }
 
 void Game::LayBaseColors() {
-  ForEachCell(sd991, [this](int r, int c, TPicNode& cell) {
+  ForEachCell(board, [this](int r, int c, BoardCell& cell) {
     cell.background = BaseColor(r, c);
-    cell.setcolor(cell.background);
+    cell.SetPanelColor(cell.background);
   });
-  sd991.Touch();
+  board.Touch();
 }
 
-void Game::ColorRepaint() {
+void Game::RepaintColors() {
   LayBaseColors();
-  ForEachCell(sd991, [this](int r, int c, TPicNode& cell) {
+  ForEachCell(board, [this](int r, int c, BoardCell& cell) {
     if (const Color mark = colorMarks.at(r, c, 0); mark != ColorMarks::kNoMark) {
       cell.background = mark;
     }
@@ -45,14 +45,14 @@ void Game::ColorRepaint() {
 }
 
 void Game::Highlight() {
-  const int digit = SelectedDigit();
+  const int digit = digits.Selected();
   if (digit == 0) return;
-  ForEachCell(sd991, [this, digit](int, int, TPicNode& cell) {
+  ForEachCell(board, [this, digit](int, int, BoardCell& cell) {
     if (cell.state != CellState::Open && !cell.isError && cell.digits == DigitText(digit)) {
-      cell.background = sd991.highcolor;
+      cell.background = board.highlightColor;
     }
   });
-  sd991.Touch();
+  board.Touch();
 }
 
 void Game::ClearMarking() {

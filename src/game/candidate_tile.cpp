@@ -21,23 +21,23 @@ void SetButtons(TileState& tile, const std::string& digits) {
 void Game::OpenTile(int row, int col) {
   tile.tileRow = row;
   tile.tileCol = col;
-  SetButtons(tile, sd991.cell(row, col).digits);
+  SetButtons(tile, board.cell(row, col).digits);
   tile.tileOpen = true;
   tile.visible = true;
-  ShowHint(LangText("howtoclosetile"));
+  ShowStatusHelp(LangText("howtoclosetile"));
 }
 
 void Game::CloseTile() {
   if (!tile.visible) return;
   tile.visible = false;
   // The help on closing the tile goes with it; any other text stays.
-  if (statusText == LangText("howtoclosetile")) ClearHint();
+  if (statusText == LangText("howtoclosetile")) ClearStatusHelp();
   RefreshBoard();
 }
 
-void Game::TileApply() {
+void Game::ApplyTile() {
   if (!tile.visible) return;
-  TPicNode& cell = sd991.cell(tile.tileRow, tile.tileCol);
+  BoardCell& cell = board.cell(tile.tileRow, tile.tileCol);
   // Only an open cell is the tile's to edit; a board that changed under the tile stays as
   // it is.
   if (cell.state != CellState::Open) return;
@@ -45,24 +45,24 @@ void Game::TileApply() {
   for (int d = 1; d <= 9; ++d) {
     if (tile.down[d - 1]) cell.digits += static_cast<char>('0' + d);
   }
-  cell.showhxs();
-  if (mode == OperationMode::PencilAndPaper) cell.isAuto = 0;
-  sd991.Touch();
+  cell.ShowCandidatePanels();
+  if (mode == OperationMode::PencilAndPaper) cell.candidatesAreAutomatic = 0;
+  board.Touch();
 }
 
-void Game::TileDigitClick(int digit) {
+void Game::ToggleTileDigit(int digit) {
   if (!tile.visible || digit < 1 || digit > 9) return;
   tile.down[digit - 1] = !tile.down[digit - 1];
-  TileApply();
+  ApplyTile();
 }
 
-void Game::TileKeyDown(int key) {
+void Game::PressTileKey(int key) {
   if (!tile.visible) return;
   // Every key writes the buttons into the cell, a digit key after flipping its button.
   if (key >= kTileKey1 && key < kTileKey1 + 9) {
-    TileDigitClick(key - kTileKey1 + 1);
+    ToggleTileDigit(key - kTileKey1 + 1);
   } else {
-    TileApply();
+    ApplyTile();
   }
   if (key == kTileKeyEscape) {
     tile.tileOpen = false;
@@ -70,10 +70,10 @@ void Game::TileKeyDown(int key) {
   }
 }
 
-void Game::TileAutomaticClick() {
+void Game::FillTileAutomatically() {
   if (!tile.visible) return;
-  SetButtons(tile, sd991.FreeDigits(tile.tileRow, tile.tileCol));
-  TileApply();
+  SetButtons(tile, board.FreeDigits(tile.tileRow, tile.tileCol));
+  ApplyTile();
   tile.tileOpen = false;
   CloseTile();
 }

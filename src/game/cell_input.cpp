@@ -15,9 +15,9 @@ bool IsBlank(const std::string& text) {
 
 }  // namespace
 
-void Game::CellMouseDown(int row, int col, MouseButton button) {
+void Game::ClickCell(int row, int col, MouseButton button) {
   if (!boardEnabled) return;
-  if (chkcolor.checked) {
+  if (markingOn.checked) {
     MarkColor(row, col, 0, button);
     return;
   }
@@ -27,18 +27,18 @@ void Game::CellMouseDown(int row, int col, MouseButton button) {
     CloseTile();
     return;
   }
-  TPicNode& cell = sd991.cell(row, col);
+  BoardCell& cell = board.cell(row, col);
   if (mode != OperationMode::PencilAndPaper && cell.state == CellState::BigNumber) {
     // In the candidate modes any button takes a big number back.
     const std::string digit = cell.digits;
-    cell.digits = sd991.FreeDigits(row, col);
+    cell.digits = board.FreeDigits(row, col);
     cell.state = CellState::Open;
-    sd991.RestoreToPeers(row, col, digit);
+    board.RestoreToPeers(row, col, digit);
   } else if (button == MouseButton::Left && cell.state != CellState::Fixed &&
-             mode == OperationMode::PencilAndPaper && SelectedDigit() != 0) {
-    cell.digits = std::string(1, static_cast<char>('0' + SelectedDigit()));
+             mode == OperationMode::PencilAndPaper && digits.Selected() != 0) {
+    cell.digits = std::string(1, static_cast<char>('0' + digits.Selected()));
     cell.state = CellState::BigNumber;
-    cell.Hide();
+    cell.HidePanels();
   } else if (button == MouseButton::Right && cell.state == CellState::Open) {
     OpenTile(row, col);
   } else if (button == MouseButton::Right && cell.state == CellState::BigNumber) {
@@ -50,52 +50,52 @@ void Game::CellMouseDown(int row, int col, MouseButton button) {
   RefreshAfterCellInput(true);
 }
 
-void Game::CandidateMouseDown(int row, int col, int digit, MouseButton button) {
+void Game::ClickCandidate(int row, int col, int digit, MouseButton button) {
   if (!boardEnabled || digit < 1 || digit > 9) return;
-  if (chkcolor.checked) {
+  if (markingOn.checked) {
     MarkColor(row, col, digit, button);
     return;
   }
-  TPicNode& cell = sd991.cell(row, col);
+  BoardCell& cell = board.cell(row, col);
   // Only an open cell shows its panels.
   if (cell.state != CellState::Open) return;
   const char ch = static_cast<char>('0' + digit);
   if (button == MouseButton::Left) {
     cell.digits = std::string(1, ch);
     cell.state = CellState::BigNumber;
-    if (AutoUpdateOn()) sd991.RemoveFromPeers(row, col);
+    if (AutoUpdateOn()) board.RemoveFromPeers(row, col);
   } else if (button == MouseButton::Right) {
     if (const auto at = cell.digits.find(ch); at != std::string::npos) cell.digits.erase(at, 1);
   }
-  sd991.Touch();
+  board.Touch();
   RefreshAfterCellInput(false);
 }
 
 void Game::RefreshAfterCellInput(bool fromCell) {
-  sd991.FindConflict();
-  const bool solved = sd991.IsSolved();
+  board.FindConflict();
+  const bool solved = board.IsSolved();
   RefreshBoard();
   if (fromCell) {
     RedrawByMode();
   } else {
-    sd991.PaintFiltered(DisplayDigitSet());
+    board.PaintFiltered(DisplayDigitSet());
   }
   Highlight();
-  ColorRepaint();
+  RepaintColors();
   if (!solved) return;
   if (fromCell) {
-    Completion("msg_Puzzlesolved");
-    buttons.btStartBranch = buttons.btAccept = buttons.btRejectBranch = false;
+    FinishSolvedGame("msg_Puzzlesolved");
+    history.AllowBranching(false);
   } else {
     // The branch buttons stay as they are after an entry from a candidate panel.
-    Completion("msg_puzzle_solved");
+    FinishSolvedGame("msg_puzzle_solved");
   }
 }
 
-void Game::Completion(std::string_view key) {
-  completionVisible = true;
+void Game::FinishSolvedGame(std::string_view key) {
+  solvedBannerVisible = true;
   // The clock stops before the message, so the time shown while it is open is final.
-  TimeLabel1.timerenabled = false;
+  clock.running = false;
   prompt_.Tell(LangText(key));
 }
 

@@ -12,8 +12,8 @@ namespace vexlo {
 namespace {
 
 // Painting in one of the board's two box shades gives the board's own look: no mark.
-Color MarkFor(const TPICSD33& board, Color color) {
-  return color == board.UNFoucsColor1 || color == board.UNFoucsColor2 ? ColorMarks::kNoMark : color;
+Color MarkFor(const GameBoard& board, Color color) {
+  return color == board.boxColorOdd || color == board.boxColorEven ? ColorMarks::kNoMark : color;
 }
 
 }  // namespace
@@ -26,19 +26,19 @@ void Game::MarkColor(int row, int col, int digit, MouseButton button) {
           ? markingColorIndex
           : kDefaultMarkingColorIndex;
   const Color chosen = kColorGridColors[index];
-  TPicNode& cell = sd991.cell(row, col);
+  BoardCell& cell = board.cell(row, col);
   if (digit == 0) {
     // The cell's panels take its colour too, replacing their own marks.
     cell.background = paint ? chosen : BaseColor(row, col);
-    cell.setcolor(cell.background);
-    const Color mark = paint ? MarkFor(sd991, chosen) : ColorMarks::kNoMark;
+    cell.SetPanelColor(cell.background);
+    const Color mark = paint ? MarkFor(board, chosen) : ColorMarks::kNoMark;
     for (int part = 0; part <= 9; ++part) colorMarks.at(row, col, part) = mark;
   } else {
     // Taking a panel's mark away gives it the cell's colour, which may be a mark itself.
     cell.panel(digit).background = paint ? chosen : cell.background;
-    colorMarks.at(row, col, digit) = paint ? MarkFor(sd991, chosen) : colorMarks.at(row, col, 0);
+    colorMarks.at(row, col, digit) = paint ? MarkFor(board, chosen) : colorMarks.at(row, col, 0);
   }
-  sd991.Touch();
+  board.Touch();
 }
 
 }  // namespace vexlo

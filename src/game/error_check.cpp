@@ -5,10 +5,10 @@
 
 namespace vexlo {
 
-ErrorCheckResult CheckErrors(TPICSD33& board, const TQJ& holder, OperationMode mode) {
+ErrorCheckResult CheckErrors(GameBoard& board, const PuzzleHolder& holder, OperationMode mode) {
   ErrorCheckResult result;
-  ForEachCell(board, [&](int row, int col, TPicNode& cell) {
-    const int value = holder.node(row, col).value;
+  ForEachCell(board, [&](int row, int col, BoardCell& cell) {
+    const int value = holder.cell(row, col).value;
     // Without a known solution digit there is nothing to compare with; calling such a cell
     // wrong would send the player hunting for a mistake that is not there.
     if (value < 1 || value > 9) return;
@@ -19,7 +19,7 @@ ErrorCheckResult CheckErrors(TPICSD33& board, const TQJ& holder, OperationMode m
     } else if (mode != OperationMode::PencilAndPaper && cell.state == CellState::Open) {
       if (cell.digits.find(digit) != std::string::npos) return;
       cell.background = kCheckErrorColor;
-      cell.setcolor(kCheckErrorColor);
+      cell.SetPanelColor(kCheckErrorColor);
     } else {
       return;
     }
@@ -30,8 +30,8 @@ ErrorCheckResult CheckErrors(TPICSD33& board, const TQJ& holder, OperationMode m
   return result;
 }
 
-ErrorCheckResult btcheckClick(Game& game) {
-  const ErrorCheckResult result = CheckErrors(game.sd991, game.QJ1, game.mode);
+ErrorCheckResult CheckForErrors(Game& game) {
+  const ErrorCheckResult result = CheckErrors(game.board, game.puzzle, game.mode);
   if (!result.messageKey.empty()) game.prompt().Tell(game.LangText(result.messageKey));
   return result;
 }

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "board/board.h"
+#include "board/game_board.h"
 #include "core/puzzle_holder.h"
 #include "game/operation_mode.h"
 
@@ -16,7 +16,7 @@ class Game;
 inline constexpr Color kCheckErrorColor = Rgb(254, 0, 0);
 
 struct ErrorCheckResult {
-  int wrongCells = 0;          // cells painted in kCheckErrorColor
+  int wrongCells = 0;           // cells painted in kCheckErrorColor
   std::string_view messageKey;  // "msg_no_error" when nothing was wrong, else empty
 };
 
@@ -25,9 +25,9 @@ struct ErrorCheckResult {
 // open cell is wrong when its candidates lack the solution digit: the cell and its nine
 // panels are painted. Pencil marks are never checked, and neither is a cell whose solution
 // digit is not known. Cell states and texts stay as they are.
-ErrorCheckResult CheckErrors(TPICSD33& board, const TQJ& holder, OperationMode mode);
+ErrorCheckResult CheckErrors(GameBoard& board, const PuzzleHolder& holder, OperationMode mode);
 
 // The toolbar command: the check on the game's board, and "No error found." when it is clean.
-ErrorCheckResult btcheckClick(Game& game);
+ErrorCheckResult CheckForErrors(Game& game);
 
 }  // namespace vexlo

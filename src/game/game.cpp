@@ -21,52 +21,52 @@ const std::string kNoPuzzle(81, '0');
 
 Game::Game(Prompt& prompt, TextLookup langText) : prompt_(prompt), langText_(std::move(langText)) {}
 
-void Game::FormCreate(const std::string& appDataRoot) {
-  DataFolder = DataFolderIn(appDataRoot);
-  CreateDataFolders(DataFolder);
-  if (std::string error; !EnterDataFolder(DataFolder, error)) prompt_.Tell(error);
-  branchState.clear();
+void Game::Start(const std::string& appDataRoot) {
+  dataFolder = DataFolderIn(appDataRoot);
+  CreateDataFolders(dataFolder);
+  if (std::string error; !EnterDataFolder(dataFolder, error)) prompt_.Tell(error);
+  history.ClearBranchPoint();
   markingColorIndex = kDefaultMarkingColorIndex;
   // Until the first game the board is empty, disabled and made of fixed cells, so that it
   // accepts no moves.
   boardEnabled = false;
-  ForEachCell(sd991, [this](int, int, TPicNode& cell) {
+  ForEachCell(board, [this](int, int, BoardCell& cell) {
     cell.digits.clear();
     cell.caption.clear();
     cell.state = CellState::Fixed;
-    cell.setFontSize(sd991.FONTSize3);
+    cell.SetPanelFontSize(board.candidateFontSize);
   });
   colorMarks.Clear();
-  sd991.Touch();
+  board.Touch();
 }
 
 void Game::NewGame(int level) {
   if (level < 0 || level >= static_cast<int>(kLevelCaptionKeys.size())) return;
   ClearBoard();
   ClearMarking();
-  chkcolor.checked = false;
-  if (rb_noneMouseDown()) SetMode(OperationMode::PencilAndPaper);
-  PressDigit(1);
-  cbautoupdate.enabled = false;
-  DrawBankPuzzle(QJ1, level);
-  ForEachCell(sd991, [](int, int, TPicNode& cell) { cell.isAuto = 0; });
+  markingOn.checked = false;
+  if (ConfirmSwitchToPencilAndPaper()) SetMode(OperationMode::PencilAndPaper);
+  digits.Press(1);
+  autoUpdateCandidates.enabled = false;
+  DrawBankPuzzle(puzzle, level);
+  ForEachCell(board, [](int, int, BoardCell& cell) { cell.candidatesAreAutomatic = 0; });
   SetLevelCaption(kLevelCaptionKeys[level]);
   LoadBoardFromHolder(false);
   RefreshBoard();
-  disnote11Click(1);
+  SelectDigit(1);
   StartHistory();
-  DisableStepButtons();
+  history.DisableStepButtons();
   StartClock();
-  sd991.nd = level;
-  sd991.HideOpenCands();
-  digitsExclusive = true;
+  board.level = level;
+  board.HideOpenCands();
+  digits.exclusive = true;
   tile.tileOpen = false;
-  completionVisible = false;
+  solvedBannerVisible = false;
 }
 
 void Game::ClearBoard() {
-  QJ1.ClearValues();
-  ForEachCell(sd991, [](int, int, TPicNode& cell) {
+  puzzle.ClearValues();
+  ForEachCell(board, [](int, int, BoardCell& cell) {
     cell.state = CellState::Open;
     cell.digits.clear();
   });
@@ -74,12 +74,12 @@ void Game::ClearBoard() {
 }
 
 void Game::LoadBoardFromHolder(bool withCandidates) {
-  ForEachCell(sd991, [this, withCandidates](int r, int c, TPicNode& cell) {
-    const TNode& node = QJ1.node(r, c);
-    cell.Hide();
-    if (node.given) {
+  ForEachCell(board, [this, withCandidates](int r, int c, BoardCell& cell) {
+    const PuzzleCell& puzzleCell = puzzle.cell(r, c);
+    cell.HidePanels();
+    if (puzzleCell.given) {
       cell.state = CellState::Fixed;
-      cell.digits = std::to_string(node.value);
+      cell.digits = std::to_string(puzzleCell.value);
     } else {
       cell.state = CellState::Open;
       if (withCandidates) cell.digits = "123456789";
@@ -87,47 +87,45 @@ void Game::LoadBoardFromHolder(bool withCandidates) {
     cell.isError = false;
   });
   if (withCandidates) {
-    ForEachCell(sd991, [this](int r, int c, TPicNode& cell) {
-      if (cell.state == CellState::Open) cell.digits = sd991.FreeDigits(r, c);
+    ForEachCell(board, [this](int r, int c, BoardCell& cell) {
+      if (cell.state == CellState::Open) cell.digits = board.FreeDigits(r, c);
     });
   }
-  sd991.Touch();
+  board.Touch();
   boardEnabled = true;
-  chkcolor.checked = false;
-  buttons.btStartBranch = true;
-  buttons.btAccept = false;
-  buttons.btRejectBranch = false;
+  markingOn.checked = false;
+  history.AllowBranching(true);
 }
 
-void Game::btRestartClick() {
-  if (QJ1.GetPuzzle() == kNoPuzzle) return;
+void Game::Restart() {
+  if (puzzle.GetPuzzle() == kNoPuzzle) return;
   if (!prompt_.AskYesNo(LangText("msg_restart"))) return;
   ClearMarking();
-  chkcolor.checked = false;
+  markingOn.checked = false;
   boardEnabled = true;
-  ForEachCell(sd991, [](int, int, TPicNode& cell) {
+  ForEachCell(board, [](int, int, BoardCell& cell) {
     if (cell.state == CellState::Fixed) return;
     cell.digits.clear();
     cell.state = CellState::Open;
   });
-  sd991.FindConflict();
+  board.FindConflict();
   SetMode(OperationMode::PencilAndPaper);
-  PressDigit(1);
+  digits.Press(1);
   RefreshBoard();
-  disnote11Click(1);
-  sd991.HideOpenCands();
+  SelectDigit(1);
+  board.HideOpenCands();
   StartHistory();
-  DisableStepButtons();
+  history.DisableStepButtons();
   StartClock();
-  completionVisible = false;
+  solvedBannerVisible = false;
 }
 
-void Game::FormActivate() {
-  if (!AnyCell(sd991, [](const TPicNode& cell) { return cell.isEnter; })) tile.tileOpen = false;
+void Game::CloseTileOnActivation() {
+  if (!AnyCell(board, [](const BoardCell& cell) { return cell.hovered; })) tile.tileOpen = false;
   CloseTile();
 }
 
-void Game::FormClose() {
+void Game::SaveOnClose() {
   // Edits still open in the tile belong to the game that is written now.
   CloseTile();
   // The window closes whatever happens; a last game that cannot be written is reported.
@@ -135,21 +133,17 @@ void Game::FormClose() {
 }
 
 void Game::StartClock() {
-  TimeLabel1.timerenabled = true;
-  TimeLabel1.SetMS(0);
-}
-
-void Game::DisableStepButtons() {
-  buttons.btback = buttons.btfirst = buttons.btnext = buttons.btlast = false;
+  clock.running = true;
+  clock.SetMilliseconds(0);
 }
 
 void Game::SetLevelCaption(std::string key) {
-  ndtxtKey_ = std::move(key);
-  ndtxt_ = LangText(ndtxtKey_);
+  levelCaptionKey_ = std::move(key);
+  levelCaption_ = LangText(levelCaptionKey_);
 }
 
 void Game::RetranslateTexts() {
-  if (!ndtxtKey_.empty()) ndtxt_ = LangText(ndtxtKey_);
+  if (!levelCaptionKey_.empty()) levelCaption_ = LangText(levelCaptionKey_);
 }
 
 }  // namespace vexlo

@@ -12,12 +12,14 @@
 #include <string_view>
 #include <vector>
 
-#include "board/board.h"
+#include "board/game_board.h"
+#include "board/game_clock.h"
 #include "board/mouse_button.h"
-#include "board/time_label.h"
 #include "core/puzzle_holder.h"
 #include "game/candidate_tile.h"
 #include "game/color_marks.h"
+#include "game/digit_selection.h"
+#include "game/move_history.h"
 #include "game/operation_mode.h"
 #include "game/prompt.h"
 #include "storage/board_state.h"
@@ -39,96 +41,77 @@ struct DigitCounter {
   Color color = colors::kBlue;
 };
 
-// Enabled states of the branch and history buttons of the lower tool bar.
-struct HistoryButtons {
-  bool btStartBranch = false;
-  bool btAccept = false;
-  bool btRejectBranch = false;
-  bool btfirst = false;
-  bool btback = false;
-  bool btnext = false;
-  bool btlast = false;
-};
-
 class Game {
  public:
   Game(Prompt& prompt, TextLookup langText);
 
   // ---- State the window shows ----
-  TPICSD33 sd991{BoardPreset::MainWindow};
-  TQJ QJ1;
-  TTimeLabel TimeLabel1;
+  GameBoard board{BoardPreset::MainWindow};
+  PuzzleHolder puzzle;
+  GameClock clock;
   bool boardEnabled = false;
 
   OperationMode mode = OperationMode::PencilAndPaper;
-  std::array<bool, 9> digitDown{};  // disnote1 .. disnote9
-  bool digitsExclusive = false;     // one digit button down at a time
-  CheckBoxState cbautoupdate{true, false};
-  CheckBoxState chkcolor{false, true};
+  DigitSelection digits;
+  CheckBoxState autoUpdateCandidates{true, false};
+  CheckBoxState markingOn{false, true};
   int markingColorIndex = kDefaultMarkingColorIndex;  // foreground of colorgrid1
   ColorMarks colorMarks;
 
-  std::array<DigitCounter, 9> counters{};  // ProgressBar1 .. ProgressBar9
-  HistoryButtons buttons;
-  std::string statusText;          // first panel of sb1
-  bool completionVisible = false;  // WC_Label
+  std::array<DigitCounter, 9> digitCounters{};
+  std::string statusText;            // first panel of sb1
+  bool solvedBannerVisible = false;  // WC_Label
 
   TileState tile;
 
-  // Move history: one board state per line, step 0 first.
-  std::vector<std::string> memostep{"memostep"};
-  int stepIndex = 0;
-  std::string branchState;
+  MoveHistory history;
 
-  std::string DataFolder;  // with a trailing separator once FormCreate has run
+  std::string dataFolder;  // with a trailing separator once Start has run
 
   // ---- Window life ----
   // The game's part of the window's creation: data folder, empty disabled board, no marks.
   // appDataRoot is the per-user application-data folder of the platform.
-  void FormCreate(const std::string& appDataRoot);
-  void FormActivate();
-  void FormClose();
+  void Start(const std::string& appDataRoot);
+  void CloseTileOnActivation();
+  void SaveOnClose();
 
   // ---- Commands ----
   void NewGame(int level);  // level 0..4
   void LoadBoardFromHolder(bool withCandidates);
-  void btRestartClick();
+  void Restart();
   void RefreshBoard();  // digit counters, then a history step
 
   // ---- Level label ----
-  const std::string& ndtxt() const { return ndtxt_; }
+  const std::string& levelCaption() const { return levelCaption_; }
   void SetLevelCaption(std::string key);  // a level key of the language table
   void RetranslateTexts();                // after the active table changed
 
   // ---- Digit buttons ----
-  int SelectedDigit() const;  // 1..9 when exactly one button is down, else 0
-  bool AnyDigitDown() const;
   std::string DisplayDigitSet() const;  // the digits whose candidates are shown
-  void PressDigit(int digit) { digitDown[digit - 1] = true; }
-  void disnote11Click(int digit);  // click on the button of the digit
+  void SelectDigit(int digit);          // click on the button of the digit
   // Right mouse button on a digit button: in "Part Candidates" several digits can be down.
-  void disnote1RightClick(int digit);
+  void ToggleDigit(int digit);
   void DigitKey(int digit);  // key 1..9 of the main keyboard
   void TabKey();             // Tab: the next digit, with the focus kept
-  void ProgressBarMouseDown(int digit, MouseButton button);
+  void PressDigitCounter(int digit, MouseButton button);
 
   // ---- Operation modes ----
   // Before a mouse click on "Pencil and Paper"; false when the player cancels the switch.
-  bool rb_noneMouseDown();
+  bool ConfirmSwitchToPencilAndPaper();
   void SetMode(OperationMode newMode);  // checks a radio button; no click when unchanged
-  void rb_noneClick();                  // a mode radio button became checked
+  void ApplyMode();                     // a mode radio button became checked
   void RepaintForMode();                // the board's view for the mode, then its colours
-  void CandidateFill();                 // on entering a candidate mode
-  bool AutoUpdateOn() const { return cbautoupdate.checked && cbautoupdate.enabled; }
+  void FillCandidates();                // on entering a candidate mode
+  bool AutoUpdateOn() const { return autoUpdateCandidates.checked && autoUpdateCandidates.enabled; }
 
   // ---- Cell input ----
-  void CellMouseDown(int row, int col, MouseButton button);
-  void CandidateMouseDown(int row, int col, int digit, MouseButton button);
-  void Completion(std::string_view key);  // the puzzle is solved
+  void ClickCell(int row, int col, MouseButton button);
+  void ClickCandidate(int row, int col, int digit, MouseButton button);
+  void FinishSolvedGame(std::string_view key);  // the puzzle is solved
 
   // ---- Board colours and marking ----
   Color BaseColor(int row, int col) const;
-  void ColorRepaint();
+  void RepaintColors();
   void Highlight();
   void ClearMarking();  // bt_clearcolor
   // A click on a cell (digit 0) or a candidate panel while "Marking" is checked.
@@ -137,14 +120,13 @@ class Game {
   // ---- History ----
   void StartHistory();
   void RecordStep();
-  void SetHistoryButtons(bool afterRecording);
-  void btfirstClick();
-  void btbackClick();
-  void btnextClick();
-  void btlastClick();
-  void btStartBranchClick();
-  void btAcceptClick();
-  void btRejectBranchClick();
+  void GoToFirstStep();
+  void GoToPreviousStep();
+  void GoToNextStep();
+  void GoToLastStep();
+  void StartBranch();
+  void AcceptBranch();
+  void RejectBranch();
   // Reads a board state into the board and selects the operation mode it calls for, as a
   // click on that radio button would. A text that cannot be read is reported to the caller.
   BoardStateReadResult ReadBoardIntoGame(std::string_view text);
@@ -154,18 +136,18 @@ class Game {
   void SetPanelHover(int row, int col, int digit, bool entered);
 
   // ---- Status bar help ----
-  void ShowHint(std::string text) { statusText = std::move(text); }
-  void ClearHint() { statusText.clear(); }
-  void DigitButtonHint();
+  void ShowStatusHelp(std::string text) { statusText = std::move(text); }
+  void ClearStatusHelp() { statusText.clear(); }
+  void ShowDigitButtonHelp();
 
   // ---- Candidate tile ----
   void OpenTile(int row, int col);  // a right click on an open cell
   // Whenever the tile closes: the edits made in it become one history step.
   void CloseTile();
-  void TileApply();                // the buttons that are down become the cell's digits
-  void TileDigitClick(int digit);  // left or right button on A1 .. A9
-  void TileKeyDown(int key);       // a key code of candidate_tile.h, or any other
-  void TileAutomaticClick();       // "Automatic"
+  void ApplyTile();                 // the buttons that are down become the cell's digits
+  void ToggleTileDigit(int digit);  // left or right button on A1 .. A9
+  void PressTileKey(int key);       // a key code of candidate_tile.h, or any other
+  void FillTileAutomatically();     // "Automatic"
 
   std::string LangText(std::string_view key) const { return langText_ ? langText_(key) : ""; }
   Prompt& prompt() { return prompt_; }
@@ -174,7 +156,6 @@ class Game {
   void ClearBoard();
   void StartClock();
   void LayBaseColors();
-  void DisableStepButtons();
   void RedrawByMode();  // the view the mode shows after an entry
   void RefreshAfterCellInput(bool fromCell);
   void GoToStep(int index);
@@ -182,8 +163,8 @@ class Game {
 
   Prompt& prompt_;
   TextLookup langText_;
-  std::string ndtxtKey_;
-  std::string ndtxt_;
+  std::string levelCaptionKey_;
+  std::string levelCaption_;
 };
 
 }  // namespace vexlo

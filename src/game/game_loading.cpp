@@ -6,19 +6,19 @@
 namespace vexlo {
 
 void ClearBoardForLoading(Game& game) {
-  game.QJ1.ClearValues();
-  ForEachCell(game.sd991, [](int, int, TPicNode& cell) {
+  game.puzzle.ClearValues();
+  ForEachCell(game.board, [](int, int, BoardCell& cell) {
     cell.state = CellState::Open;
     cell.digits.clear();
     cell.isError = false;
   });
   game.ClearMarking();
-  game.chkcolor.checked = false;
+  game.markingOn.checked = false;
 }
 
 void RestartClock(Game& game) {
-  game.TimeLabel1.timerenabled = true;
-  game.TimeLabel1.SetMS(0);
+  game.clock.running = true;
+  game.clock.SetMilliseconds(0);
 }
 
 void ShowLevel(Game& game, int level) {

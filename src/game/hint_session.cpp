@@ -6,7 +6,7 @@ namespace vexlo {
 
 HintWiring HintWiringOf(Game& game) {
   HintWiring wiring;
-  wiring.board = &game.sd991;
+  wiring.board = &game.board;
   wiring.pencilAndPaper = game.mode == OperationMode::PencilAndPaper;
   wiring.langText = [&game](std::string_view key) { return game.LangText(key); };
   wiring.recordStep = [&game] { game.RecordStep(); };
@@ -39,7 +39,7 @@ void HintSession::Step() {
   engine_.NextStep();
 }
 
-void HintSession::bthintClick() {
+void HintSession::Advance() {
   if (engine_.PendingPlacement) {
     engine_.PlaceOnBoard(engine_.PendingDigit, engine_.PendingCell);
     engine_.ClearHighlight();
@@ -61,12 +61,10 @@ std::string HintSession::ButtonCaption() const {
 
 void AfterHintWindow(Game& game) {
   game.RefreshBoard();
-  if (!game.sd991.IsSolved()) return;
-  game.completionVisible = true;
-  game.TimeLabel1.timerenabled = false;
-  game.buttons.btStartBranch = false;
-  game.buttons.btAccept = false;
-  game.buttons.btRejectBranch = false;
+  if (!game.board.IsSolved()) return;
+  game.solvedBannerVisible = true;
+  game.clock.running = false;
+  game.history.AllowBranching(false);
 }
 
 }  // namespace vexlo

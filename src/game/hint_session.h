@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "board/board.h"
+#include "board/game_board.h"
 #include "game/game.h"
 #include "hints/hint_engine.h"
 
@@ -13,7 +13,7 @@ namespace vexlo {
 
 // What the engine works on during one opening.
 struct HintWiring {
-  TPICSD33* board = nullptr;
+  GameBoard* board = nullptr;
   bool pencilAndPaper = false;
   TextLookup langText;
   std::function<void()> recordStep;  // the game's history step
@@ -36,7 +36,7 @@ class HintSession {
 
   // The hint button: carries out a shown single, otherwise the next step (which carries out
   // any other shown finding, or searches).
-  void bthintClick();
+  void Advance();
 
   // The window closes: a finding that was shown but not carried out is dropped.
   void Close();
@@ -55,7 +55,7 @@ class HintSession {
   SearchNotice beforeSearch_;
 };
 
-// After the hint window has closed: the digit counters and a history step, and on a solved
+// After the hint window has closed: the digit digitCounters and a history step, and on a solved
 // board the completion label, the stopped clock and disabled branch buttons. No message: the
 // player watched the last digit go in.
 void AfterHintWindow(Game& game);

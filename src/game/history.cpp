@@ -6,59 +6,27 @@
 
 namespace vexlo {
 
-namespace {
-
-// Before the first game the history holds this one line instead of a board.
-constexpr const char* kPlaceholderStep = "memostep";
-
-}  // namespace
-
 void Game::StartHistory() {
-  memostep.clear();
-  stepIndex = 0;
-  RecordStep();
-  stepIndex = 0;
+  history.Restart(WriteBoardState(board));
+  history.UpdateStepButtons(true);
 }
 
 void Game::RecordStep() {
-  const std::string state = WriteBoardState(sd991);
-  const auto index = static_cast<std::size_t>(stepIndex);
-  const bool unchanged = index < memostep.size() && memostep[index] == state;
-  if (!unchanged) {
-    // A move made on an earlier step discards the steps after it.
-    if (index + 1 < memostep.size()) memostep.resize(index + 1);
-    memostep.push_back(state);
-    stepIndex = static_cast<int>(memostep.size()) - 1;
-  }
-  SetHistoryButtons(true);
+  history.Record(WriteBoardState(board));
+  history.UpdateStepButtons(true);
 }
-
-void Game::SetHistoryButtons(bool afterRecording) {
-  const int last = static_cast<int>(memostep.size()) - 1;
-  buttons.btback = stepIndex != 0;
-  buttons.btfirst = buttons.btback;
-  buttons.btnext = stepIndex < last;
-  buttons.btlast = buttons.btnext;
-  if (afterRecording && !memostep.empty() && memostep.front() == kPlaceholderStep) {
-    buttons.btback = buttons.btfirst = false;
-  }
-}
-
-}  // namespace vexlo
-
-namespace vexlo {
 
 BoardStateReadResult Game::ReadBoardIntoGame(std::string_view text) {
-  const std::string before = WriteBoardState(sd991);
-  BoardStateReadResult result = ReadBoardState(sd991, text);
+  const std::string before = WriteBoardState(board);
+  BoardStateReadResult result = ReadBoardState(board, text);
   if (!result) {
     // A half-read board would be a game nobody played: the board stays as it was.
-    ReadBoardState(sd991, before);
+    ReadBoardState(board, before);
     return result;
   }
-  if (ModeAfterBoardRead(CandidateFillOf(sd991)) == ModeAfterRead::AllCandidates) {
+  if (ModeAfterBoardRead(CandidateFillOf(board)) == ModeAfterRead::AllCandidates) {
     SetMode(OperationMode::AllCandidates);
-  } else if (mode != OperationMode::PencilAndPaper && rb_noneMouseDown()) {
+  } else if (mode != OperationMode::PencilAndPaper && ConfirmSwitchToPencilAndPaper()) {
     SetMode(OperationMode::PencilAndPaper);
   }
   return result;
@@ -67,67 +35,57 @@ BoardStateReadResult Game::ReadBoardIntoGame(std::string_view text) {
 void Game::RedrawAfterRead(bool withHighlight) {
   switch (mode) {
     case OperationMode::PencilAndPaper:
-      sd991.PaintPencil();
+      board.PaintPencil();
       if (!withHighlight) break;
-      if (!AnyDigitDown()) PressDigit(1);
+      if (!digits.AnyDown()) digits.Press(1);
       Highlight();
       break;
     case OperationMode::AllCandidates:
-      sd991.PaintAllCands();
+      board.PaintAllCands();
       break;
     case OperationMode::PartCandidates:
-      sd991.PaintDigitCands(SelectedDigit());
+      board.PaintDigitCands(digits.Selected());
       break;
   }
 }
 
 void Game::GoToStep(int index) {
-  if (index < 0 || index >= static_cast<int>(memostep.size())) return;
-  const int previous = stepIndex;
-  stepIndex = index;
-  if (const BoardStateReadResult read = ReadBoardIntoGame(memostep[index]); !read) {
-    stepIndex = previous;
+  const int previous = history.currentStep();
+  if (!history.GoTo(index)) return;
+  if (const BoardStateReadResult read = ReadBoardIntoGame(history.steps()[index]); !read) {
+    history.SetCurrentStep(previous);
     prompt_.Tell(read.Message());
     return;
   }
-  sd991.FindConflict();
+  board.FindConflict();
   RedrawAfterRead(true);
-  SetHistoryButtons(false);
+  history.UpdateStepButtons(false);
   Highlight();
-  ColorRepaint();
+  RepaintColors();
   RefreshBoard();
 }
 
-void Game::btfirstClick() { GoToStep(0); }
-void Game::btbackClick() { GoToStep(stepIndex - 1); }
-void Game::btnextClick() { GoToStep(stepIndex + 1); }
-void Game::btlastClick() { GoToStep(static_cast<int>(memostep.size()) - 1); }
+void Game::GoToFirstStep() { GoToStep(0); }
+void Game::GoToPreviousStep() { GoToStep(history.currentStep() - 1); }
+void Game::GoToNextStep() { GoToStep(history.currentStep() + 1); }
+void Game::GoToLastStep() { GoToStep(history.lastStep()); }
 
-void Game::btStartBranchClick() {
-  branchState = WriteBoardState(sd991);
-  buttons.btStartBranch = false;
-  buttons.btAccept = buttons.btRejectBranch = true;
-}
+void Game::StartBranch() { history.StartBranch(WriteBoardState(board)); }
 
-void Game::btAcceptClick() {
-  buttons.btStartBranch = true;
-  buttons.btAccept = buttons.btRejectBranch = false;
-  branchState.clear();
-}
+void Game::AcceptBranch() { history.EndBranch(); }
 
-void Game::btRejectBranchClick() {
-  buttons.btStartBranch = true;
-  buttons.btAccept = buttons.btRejectBranch = false;
-  if (const BoardStateReadResult read = ReadBoardIntoGame(branchState); !read) {
+void Game::RejectBranch() {
+  const std::string branchPoint = history.branchPoint();
+  history.EndBranch();
+  if (const BoardStateReadResult read = ReadBoardIntoGame(branchPoint); !read) {
     prompt_.Tell(read.Message());
   } else {
     // The restored board becomes a new step; the branch's own steps stay before it.
-    sd991.FindConflict();
+    board.FindConflict();
     RedrawAfterRead(false);
     RefreshBoard();
-    ColorRepaint();
+    RepaintColors();
   }
-  branchState.clear();
 }
 
 }  // namespace vexlo

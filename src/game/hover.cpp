@@ -28,18 +28,18 @@ const char* CellHintKey(OperationMode mode, CellState state) {
 }  // namespace
 
 void Game::SetCellHover(int row, int col, bool entered) {
-  sd991.SetEnter(row, col, 0, entered);
+  board.SetHovered(row, col, 0, entered);
   if (!entered) return;
-  if (chkcolor.checked) {
-    ShowHint(LangText("msg_color"));
-  } else if (const char* key = CellHintKey(mode, sd991.cell(row, col).state)) {
-    ShowHint(*key == '\0' ? std::string() : LangText(key));
+  if (markingOn.checked) {
+    ShowStatusHelp(LangText("msg_color"));
+  } else if (const char* key = CellHintKey(mode, board.cell(row, col).state)) {
+    ShowStatusHelp(*key == '\0' ? std::string() : LangText(key));
   }
 }
 
 void Game::SetPanelHover(int row, int col, int digit, bool entered) {
-  sd991.SetEnter(row, col, digit, entered);
-  if (entered) ShowHint(LangText(chkcolor.checked ? "msg_color" : "msg_notcolor"));
+  board.SetHovered(row, col, digit, entered);
+  if (entered) ShowStatusHelp(LangText(markingOn.checked ? "msg_color" : "msg_notcolor"));
 }
 
 }  // namespace vexlo

@@ -9,9 +9,9 @@ namespace vexlo {
 
 namespace {
 
-void ShowChange(TPICSD33& sdnew) {
-  sdnew.FindConflict();
-  sdnew.PaintAllCands();
+void ShowChange(GameBoard& newPuzzleBoard) {
+  newPuzzleBoard.FindConflict();
+  newPuzzleBoard.PaintAllCands();
 }
 
 }  // namespace
@@ -20,8 +20,8 @@ bool IsEnteredDigit(const std::string& text) {
   return text.size() == 1 && text[0] >= '1' && text[0] <= '9';
 }
 
-void LoadPuzzleFromBoard(TPICSD33& sdnew, const TPICSD33& main) {
-  ForEachCell(sdnew, [&main](int r, int c, TPicNode& cell) {
+void LoadPuzzleFromBoard(GameBoard& newPuzzleBoard, const GameBoard& main) {
+  ForEachCell(newPuzzleBoard, [&main](int r, int c, BoardCell& cell) {
     const std::string& text = main.cell(r, c).digits;
     if (IsEnteredDigit(text)) {
       cell.digits = text;
@@ -31,34 +31,35 @@ void LoadPuzzleFromBoard(TPICSD33& sdnew, const TPICSD33& main) {
       cell.state = CellState::Open;
     }
   });
-  ForEachCell(sdnew, [&sdnew](int r, int c, TPicNode& cell) {
-    if (cell.state == CellState::Open) cell.digits = sdnew.FreeDigits(r, c);
+  ForEachCell(newPuzzleBoard, [&newPuzzleBoard](int r, int c, BoardCell& cell) {
+    if (cell.state == CellState::Open) cell.digits = newPuzzleBoard.FreeDigits(r, c);
   });
-  ShowChange(sdnew);
+  ShowChange(newPuzzleBoard);
 }
 
-void NewPuzzleCellMouseDown(TPICSD33& sdnew, int row, int col, MouseButton button) {
+void NewPuzzleCellMouseDown(GameBoard& newPuzzleBoard, int row, int col, MouseButton button) {
   if (button != MouseButton::Left) return;
-  TPicNode& cell = sdnew.cell(row, col);
+  BoardCell& cell = newPuzzleBoard.cell(row, col);
   const std::string taken = cell.digits;
-  cell.digits = sdnew.FreeDigits(row, col);
+  cell.digits = newPuzzleBoard.FreeDigits(row, col);
   cell.state = CellState::Open;
   // Only an entered digit was ever struck from the peers. Handing a whole candidate list
   // back would append it to peers that hold some of its digits and repeat them there.
-  if (IsEnteredDigit(taken)) sdnew.RestoreToPeers(row, col, taken);
-  ShowChange(sdnew);
+  if (IsEnteredDigit(taken)) newPuzzleBoard.RestoreToPeers(row, col, taken);
+  ShowChange(newPuzzleBoard);
 }
 
-void NewPuzzlePanelMouseDown(TPICSD33& sdnew, int row, int col, int digit, MouseButton button) {
+void NewPuzzlePanelMouseDown(GameBoard& newPuzzleBoard, int row, int col, int digit,
+                             MouseButton button) {
   if (digit < 1 || digit > 9) return;
-  TPicNode& cell = sdnew.cell(row, col);
+  BoardCell& cell = newPuzzleBoard.cell(row, col);
   const char d = static_cast<char>('0' + digit);
   if (button == MouseButton::Left) {
     cell.digits = std::string(1, d);
     cell.state = CellState::BigNumber;
     // Entered peers keep their digit even when it clashes: the clash is marked, not erased.
-    for (const auto& [r, c] : TPICSD33::PeersOf(row, col)) {
-      TPicNode& peer = sdnew.cell(r, c);
+    for (const auto& [r, c] : GameBoard::PeersOf(row, col)) {
+      BoardCell& peer = newPuzzleBoard.cell(r, c);
       if (peer.state == CellState::Open) std::erase(peer.digits, d);
     }
   } else if (button == MouseButton::Right) {
@@ -67,7 +68,7 @@ void NewPuzzlePanelMouseDown(TPICSD33& sdnew, int row, int col, int digit, Mouse
   } else {
     return;
   }
-  ShowChange(sdnew);
+  ShowChange(newPuzzleBoard);
 }
 
 }  // namespace vexlo

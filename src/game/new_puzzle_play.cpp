@@ -12,29 +12,29 @@ namespace {
 
 // The dialog's puzzle on the main board and in the holder: entered digits become givens,
 // open cells keep the dialog's candidates.
-void CopyPuzzle(Game& game, const TPICSD33& sdnew) {
-  ForEachCell(game.sd991, [&](int r, int c, TPicNode& cell) {
-    const TPicNode& source = sdnew.cell(r, c);
+void CopyPuzzle(Game& game, const GameBoard& newPuzzleBoard) {
+  ForEachCell(game.board, [&](int r, int c, BoardCell& cell) {
+    const BoardCell& source = newPuzzleBoard.cell(r, c);
     // An entered cell without its digit would be a given with no value: it stays open.
     const bool given = source.state == CellState::BigNumber && IsEnteredDigit(source.digits);
     cell.digits = source.digits;
     cell.state = given ? CellState::Fixed : CellState::Open;
-    TNode& node = game.QJ1.node(r, c);
-    node.row = r;
-    node.col = c;
-    node.given = given;
-    node.value = given ? source.digits[0] - '0' : 0;
+    PuzzleCell& puzzleCell = game.puzzle.cell(r, c);
+    puzzleCell.row = r;
+    puzzleCell.col = c;
+    puzzleCell.given = given;
+    puzzleCell.value = given ? source.digits[0] - '0' : 0;
   });
 }
 
 // Player-edited candidates are kept for "All Candidates"; candidates as the program would
 // compute them, or incomplete ones, give way to a fresh "Pencil and Paper" board.
 void SelectStartMode(Game& game) {
-  if (CandidateFillOf(game.sd991) == CandidateFill::Edited) {
+  if (CandidateFillOf(game.board) == CandidateFill::Edited) {
     game.SetMode(OperationMode::AllCandidates);
     return;
   }
-  ForEachCell(game.sd991, [](int, int, TPicNode& cell) {
+  ForEachCell(game.board, [](int, int, BoardCell& cell) {
     if (cell.state != CellState::Fixed) cell.digits.clear();
   });
   game.SetMode(OperationMode::PencilAndPaper);
@@ -42,17 +42,17 @@ void SelectStartMode(Game& game) {
 
 }  // namespace
 
-std::string NewPuzzleGivens(const TPICSD33& sdnew) {
+std::string NewPuzzleGivens(const GameBoard& newPuzzleBoard) {
   std::string givens;
   givens.reserve(81);
-  ForEachCell(sdnew, [&givens](int, int, const TPicNode& cell) {
+  ForEachCell(newPuzzleBoard, [&givens](int, int, const BoardCell& cell) {
     givens += IsEnteredDigit(cell.digits) ? cell.digits[0] : '0';
   });
   return givens;
 }
 
-UniquenessResult CheckNewPuzzle(const TPICSD33& sdnew) {
-  return CheckUniqueness(NewPuzzleGivens(sdnew), UniquenessCaller::ImportOrCreate);
+UniquenessResult CheckNewPuzzle(const GameBoard& newPuzzleBoard) {
+  return CheckUniqueness(NewPuzzleGivens(newPuzzleBoard), UniquenessCaller::ImportOrCreate);
 }
 
 std::string_view CheckMessageKey(Uniqueness result) {
@@ -67,14 +67,14 @@ std::string_view CheckMessageKey(Uniqueness result) {
   return "msg_frm_new_nosolve2";
 }
 
-Uniqueness CheckPuzzleCommand(Game& game, const TPICSD33& sdnew) {
-  const Uniqueness result = CheckNewPuzzle(sdnew).result;
+Uniqueness CheckPuzzleCommand(Game& game, const GameBoard& newPuzzleBoard) {
+  const Uniqueness result = CheckNewPuzzle(newPuzzleBoard).result;
   game.prompt().Tell(game.LangText(CheckMessageKey(result)));
   return result;
 }
 
-bool PlayNewPuzzle(Game& game, const TPICSD33& sdnew) {
-  const UniquenessResult check = CheckNewPuzzle(sdnew);
+bool PlayNewPuzzle(Game& game, const GameBoard& newPuzzleBoard) {
+  const UniquenessResult check = CheckNewPuzzle(newPuzzleBoard);
   if (check.result == Uniqueness::NoSolution) {
     game.prompt().Tell(game.LangText("msg_frm_new_nosolve"));
     return false;
@@ -85,26 +85,26 @@ bool PlayNewPuzzle(Game& game, const TPICSD33& sdnew) {
   }
 
   ClearBoardForLoading(game);  // also clears the marking and unchecks "Marking"
-  CopyPuzzle(game, sdnew);
-  // With several solutions none of them is the puzzle's: "Show Solution" searches anew.
-  if (check.result == Uniqueness::Unique) game.QJ1.LoadSolution(check.s1);
+  CopyPuzzle(game, newPuzzleBoard);
+  // With several solutions none of them is the puzzle's: "ShowPanels Solution" searches anew.
+  if (check.result == Uniqueness::Unique) game.puzzle.LoadSolution(check.s1);
   game.LoadBoardFromHolder(false);
   // The mode is settled before the history starts, so that its first step is the board shown.
   SelectStartMode(game);
   game.RefreshBoard();
-  game.disnote11Click(1);
-  game.digitsExclusive = true;
+  game.SelectDigit(1);
+  game.digits.exclusive = true;
   game.StartHistory();
-  game.buttons.btback = false;
-  game.buttons.btnext = false;
+  game.history.buttons.previous = false;
+  game.history.buttons.next = false;
   RestartClock(game);
   game.boardEnabled = true;
-  game.completionVisible = false;
+  game.solvedBannerVisible = false;
   ShowLevel(game, kUnknownLevel);
-  game.sd991.nd = kUnknownLevel;
+  game.board.level = kUnknownLevel;
   // A full board leaves nothing to play: the player hears at once that it is solved, and
   // the clock does not run on a game that cannot change.
-  if (game.sd991.IsSolved()) game.Completion("msg_Puzzlesolved");
+  if (game.board.IsSolved()) game.FinishSolvedGame("msg_Puzzlesolved");
   return true;
 }
 

@@ -11,25 +11,25 @@ namespace {
 constexpr const char* kDropMarksQuestion = "将删除所有标记，是否继续？";
 constexpr const char* kDropMarksCaption = "提示";
 
-void EmptyOpenCells(TPICSD33& board) {
-  ForEachCell(board, [](int, int, TPicNode& cell) {
+void EmptyOpenCells(GameBoard& board) {
+  ForEachCell(board, [](int, int, BoardCell& cell) {
     if (cell.state == CellState::Open) cell.digits.clear();
   });
   board.Touch();
 }
 
-void MarkAllAuto(TPICSD33& board) {
-  ForEachCell(board, [](int, int, TPicNode& cell) { cell.isAuto = 1; });
+void MarkAllAuto(GameBoard& board) {
+  ForEachCell(board, [](int, int, BoardCell& cell) { cell.candidatesAreAutomatic = 1; });
 }
 
 }  // namespace
 
-bool Game::rb_noneMouseDown() {
-  if (CandidateFillOf(sd991) != CandidateFill::Edited) return true;
+bool Game::ConfirmSwitchToPencilAndPaper() {
+  if (CandidateFillOf(board) != CandidateFill::Edited) return true;
   // Candidates the player edited would be dropped by the switch: ask first.
   if (prompt_.AskYesNoCaptioned(kDropMarksQuestion, kDropMarksCaption)) {
-    EmptyOpenCells(sd991);
-    sd991.HideOpenCands();
+    EmptyOpenCells(board);
+    board.HideOpenCands();
     return true;
   }
   // No: a candidate mode stays checked, and a click on the checked "Pencil and Paper"
@@ -40,45 +40,45 @@ bool Game::rb_noneMouseDown() {
 void Game::SetMode(OperationMode newMode) {
   if (newMode == mode) return;
   mode = newMode;
-  rb_noneClick();
+  ApplyMode();
 }
 
-void Game::CandidateFill() {
-  cbautoupdate.enabled = true;
-  if (AnyCell(sd991, [](const TPicNode& cell) { return cell.digits.empty(); })) {
-    ForEachCell(sd991, [this](int r, int c, TPicNode& cell) {
-      if (cell.state == CellState::Open) cell.digits = sd991.FreeDigits(r, c);
+void Game::FillCandidates() {
+  autoUpdateCandidates.enabled = true;
+  if (AnyCell(board, [](const BoardCell& cell) { return cell.digits.empty(); })) {
+    ForEachCell(board, [this](int r, int c, BoardCell& cell) {
+      if (cell.state == CellState::Open) cell.digits = board.FreeDigits(r, c);
     });
   }
   if (AutoUpdateOn()) {
-    ForEachCell(sd991, [this](int r, int c, TPicNode& cell) {
-      if (cell.state == CellState::Open) cell.digits = sd991.ReduceCands(r, c);
+    ForEachCell(board, [this](int r, int c, BoardCell& cell) {
+      if (cell.state == CellState::Open) cell.digits = board.ReducedCandidates(r, c);
     });
   }
-  sd991.Touch();
+  board.Touch();
 }
 
-void Game::rb_noneClick() {
+void Game::ApplyMode() {
   switch (mode) {
     case OperationMode::PencilAndPaper:
       // Candidates exactly as the program computes them are not the player's own marks.
-      if (CandidateFillOf(sd991) == CandidateFill::Computed) EmptyOpenCells(sd991);
-      cbautoupdate.enabled = false;
-      sd991.PaintPencil();
-      if (!AnyDigitDown()) PressDigit(1);
+      if (CandidateFillOf(board) == CandidateFill::Computed) EmptyOpenCells(board);
+      autoUpdateCandidates.enabled = false;
+      board.PaintPencil();
+      if (!digits.AnyDown()) digits.Press(1);
       break;
     case OperationMode::AllCandidates:
-      MarkAllAuto(sd991);
-      CandidateFill();
-      sd991.PaintAllCands();
+      MarkAllAuto(board);
+      FillCandidates();
+      board.PaintAllCands();
       RefreshBoard();
       break;
     case OperationMode::PartCandidates: {
-      MarkAllAuto(sd991);
-      CandidateFill();
-      const int digit = SelectedDigit() != 0 ? SelectedDigit() : 1;
-      PressDigit(digit);
-      sd991.PaintDigitCands(digit);
+      MarkAllAuto(board);
+      FillCandidates();
+      const int digit = digits.Selected() != 0 ? digits.Selected() : 1;
+      digits.Press(digit);
+      board.PaintDigitCands(digit);
       RefreshBoard();
       break;
     }
@@ -86,39 +86,39 @@ void Game::rb_noneClick() {
   // Only one digit stays down outside "Part Candidates": the highest.
   if (mode != OperationMode::PartCandidates) {
     for (int d = 9, kept = 0; d >= 1; --d) {
-      if (!digitDown[d - 1]) continue;
-      if (kept != 0) digitDown[d - 1] = false;
+      if (!digits.IsDown(d)) continue;
+      if (kept != 0) digits.Release(d);
       kept = d;
     }
   }
-  digitsExclusive = mode != OperationMode::PartCandidates;
+  digits.exclusive = mode != OperationMode::PartCandidates;
   Highlight();
-  ColorRepaint();
+  RepaintColors();
   RefreshBoard();
 }
 
 void Game::RedrawByMode() {
   if (mode == OperationMode::PencilAndPaper) {
-    sd991.PaintPencil();
+    board.PaintPencil();
   } else {
-    sd991.PaintFiltered(DisplayDigitSet());
+    board.PaintFiltered(DisplayDigitSet());
   }
 }
 
 void Game::RepaintForMode() {
   switch (mode) {
     case OperationMode::PencilAndPaper:
-      sd991.PaintPencil();
+      board.PaintPencil();
       break;
     case OperationMode::PartCandidates:
-      sd991.PaintFiltered(DisplayDigitSet());
+      board.PaintFiltered(DisplayDigitSet());
       break;
     case OperationMode::AllCandidates:
-      sd991.PaintAllCands();
+      board.PaintAllCands();
       break;
   }
   Highlight();
-  ColorRepaint();
+  RepaintColors();
 }
 
 }  // namespace vexlo

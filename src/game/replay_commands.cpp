@@ -12,26 +12,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Before the first game of a run the history holds this placeholder instead of a board.
-constexpr const char* kPlaceholderStep = "memostep";
-
-bool GamePlayed(const Game& game) {
-  return !game.memostep.empty() && game.memostep.front() != kPlaceholderStep;
-}
+bool GamePlayed(const Game& game) { return game.history.HoldsGame(); }
 
 }  // namespace
 
 ReplayData CurrentReplay(const Game& game) {
   ReplayData replay;
-  replay.level = game.sd991.nd;
-  replay.givens = game.sd991.GetPuzzleString();
-  replay.solution = game.QJ1.GetSolution();
-  replay.steps = game.memostep;
+  replay.level = game.board.level;
+  replay.givens = game.board.GetPuzzleString();
+  replay.solution = game.puzzle.GetSolution();
+  replay.steps = game.history.steps();
   return replay;
 }
 
 void SaveReplay(Game& game) {
-  const std::string chosen = game.prompt().ChooseSaveFile(game.DataFolder + kReplayFolder);
+  const std::string chosen = game.prompt().ChooseSaveFile(game.dataFolder + kReplayFolder);
   if (chosen.empty()) return;
   std::error_code error;
   if (fs::exists(chosen, error) &&
@@ -44,13 +39,13 @@ void SaveReplay(Game& game) {
 }
 
 void LoadReplay(Game& game) {
-  const std::string chosen = game.prompt().ChooseOpenFile(game.DataFolder + kReplayFolder);
+  const std::string chosen = game.prompt().ChooseOpenFile(game.dataFolder + kReplayFolder);
   if (chosen.empty()) return;
   if (FileResult loaded = LoadReplayFile(game, chosen); !loaded) game.prompt().Tell(loaded.error);
 }
 
 void ContinueLastGame(Game& game) {
-  const fs::path path = fs::path(game.DataFolder) / kLastGameFile;
+  const fs::path path = fs::path(game.dataFolder) / kLastGameFile;
   std::error_code error;
   if (!fs::exists(path, error)) return;
   LoadReplayFile(game, path);  // a failure ends it without a word
@@ -58,7 +53,7 @@ void ContinueLastGame(Game& game) {
 
 FileResult WriteLastGame(const Game& game) {
   if (!GamePlayed(game)) return {};
-  return WriteTextFile(fs::path(game.DataFolder) / kLastGameFile,
+  return WriteTextFile(fs::path(game.dataFolder) / kLastGameFile,
                        BuildReplayLines(CurrentReplay(game)));
 }
 
@@ -76,28 +71,26 @@ FileResult LoadReplayFile(Game& game, const fs::path& path) {
 void ApplyReplay(Game& game, const ReplayData& replay) {
   ClearBoardForLoading(game);
   game.SetMode(OperationMode::PencilAndPaper);
-  game.PressDigit(1);
+  game.digits.Press(1);
 
-  game.QJ1.LoadPuzzle(replay.givens);
-  game.QJ1.LoadSolution(replay.solution);
+  game.puzzle.LoadPuzzle(replay.givens);
+  game.puzzle.LoadSolution(replay.solution);
   // Givens come from the holder; the open cells keep what the last step gives them.
-  ReadBoardState(game.sd991, replay.steps.back());
+  ReadBoardState(game.board, replay.steps.back());
   game.LoadBoardFromHolder(false);
-  game.sd991.nd = replay.level;
-  game.completionVisible = false;
+  game.board.level = replay.level;
+  game.solvedBannerVisible = false;
   game.RefreshBoard();
-  game.disnote11Click(1);
-  game.sd991.HideOpenCands();
+  game.SelectDigit(1);
+  game.board.HideOpenCands();
   ShowLevel(game, replay.level);
 
   // The history is exactly the file's steps: whatever the refreshes above recorded goes.
-  game.memostep = replay.steps;
-  game.stepIndex = static_cast<int>(game.memostep.size()) - 1;
-  game.btlastClick();  // shows the last step as stored, in the mode it calls for
-  game.memostep = replay.steps;
-  game.stepIndex = static_cast<int>(game.memostep.size()) - 1;
-  game.SetHistoryButtons(false);
-  game.digitsExclusive = game.mode != OperationMode::PartCandidates;
+  game.history.Replace(replay.steps);
+  game.GoToLastStep();  // shows the last step as stored, in the mode it calls for
+  game.history.Replace(replay.steps);
+  game.history.UpdateStepButtons(false);
+  game.digits.exclusive = game.mode != OperationMode::PartCandidates;
   RestartClock(game);
 }
 

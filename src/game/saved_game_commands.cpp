@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path GamesPath(const Game& game) { return fs::path(game.DataFolder) / kGamesFile; }
+fs::path GamesPath(const Game& game) { return fs::path(game.dataFolder) / kGamesFile; }
 
 bool WriteGameFile(Game& game, const std::vector<std::string>& lines) {
   const FileResult written = WriteTextFile(GamesPath(game), lines);
@@ -26,13 +26,13 @@ bool WriteGameFile(Game& game, const std::vector<std::string>& lines) {
 // Candidates the program computed are dropped and shown again on request; candidates the
 // player edited are shown in "All Candidates"; pencil marks stay as they were written.
 void SelectModeForOpenedGame(Game& game) {
-  const CandidateFill fill = CandidateFillOf(game.sd991);
+  const CandidateFill fill = CandidateFillOf(game.board);
   if (fill == CandidateFill::Edited) {
     game.SetMode(OperationMode::AllCandidates);
     return;
   }
   if (fill == CandidateFill::Computed) {
-    ForEachCell(game.sd991, [](int, int, TPicNode& cell) {
+    ForEachCell(game.board, [](int, int, BoardCell& cell) {
       if (cell.state == CellState::Open) cell.digits.clear();
     });
   }
@@ -57,7 +57,7 @@ void SaveCurrentBoard(Game& game, const std::string& name, int level) {
     if (!game.prompt().AskYesNo(game.LangText("msg_frmsave_queryexits"))) return;
     DeleteGame(lines, name);
   }
-  AppendGame(lines, name, level, game.QJ1.GetSolution(), game.sd991);
+  AppendGame(lines, name, level, game.puzzle.GetSolution(), game.board);
   if (WriteGameFile(game, lines)) game.prompt().Tell(game.LangText("msg_frmsave_saved"));
 }
 
@@ -114,26 +114,26 @@ bool OpenSavedGame(Game& game, const std::string& name) {
   }
 
   // The marks go with the old board; "Marking" stays as the player set it.
-  const bool marking = game.chkcolor.checked;
+  const bool marking = game.markingOn.checked;
   ClearBoardForLoading(game);
-  game.chkcolor.checked = marking;
-  game.sd991.nd = saved->level;
-  game.QJ1.LoadSolution(saved->solution);
-  ApplySavedGame(*saved, game.sd991);
-  ForEachCell(game.sd991, [&game](int r, int c, const TPicNode& cell) {
-    game.QJ1.node(r, c).given = cell.state == CellState::Fixed;
+  game.markingOn.checked = marking;
+  game.board.level = saved->level;
+  game.puzzle.LoadSolution(saved->solution);
+  ApplySavedGame(*saved, game.board);
+  ForEachCell(game.board, [&game](int r, int c, const BoardCell& cell) {
+    game.puzzle.cell(r, c).given = cell.state == CellState::Fixed;
   });
   game.boardEnabled = true;
-  game.completionVisible = false;
+  game.solvedBannerVisible = false;
   // The mode is chosen before the history starts, so that its first step is what is shown.
   SelectModeForOpenedGame(game);
   game.RefreshBoard();
-  game.disnote11Click(1);
-  game.digitsExclusive = true;
+  game.SelectDigit(1);
+  game.digits.exclusive = true;
   ShowLevel(game, saved->level);
   game.StartHistory();
-  game.buttons = HistoryButtons{};
-  game.buttons.btStartBranch = true;
+  game.history.buttons = HistoryButtons{};
+  game.history.buttons.startBranch = true;
   RestartClock(game);
   return true;
 }

@@ -23,7 +23,7 @@ void AddRows(std::vector<std::string>& lines, std::string_view solution) {
 
 }  // namespace
 
-SolutionAnswer LookUpSolution(const TPICSD33& board, const TQJ& holder) {
+SolutionAnswer LookUpSolution(const GameBoard& board, const PuzzleHolder& holder) {
   SolutionAnswer answer;
   if (std::string stored = holder.GetSolution(); !stored.empty()) {
     answer.show = SolutionShow::Board;
@@ -55,9 +55,9 @@ SolutionAnswer LookUpSolution(const TPICSD33& board, const TQJ& holder) {
   return answer;
 }
 
-SolutionAnswer btsolveClick(Game& game) {
+SolutionAnswer LookUpSolution(Game& game) {
   if (!game.prompt().AskYesNo(game.LangText("msg_solve"))) return {};
-  SolutionAnswer answer = LookUpSolution(game.sd991, game.QJ1);
+  SolutionAnswer answer = LookUpSolution(game.board, game.puzzle);
   if (answer.unsolvable) {
     game.prompt().Tell(game.LangText("msg_nosolve"));
   } else if (answer.show == SolutionShow::TwoSolutions) {
@@ -66,9 +66,9 @@ SolutionAnswer btsolveClick(Game& game) {
   return answer;
 }
 
-void FillSolutionBoard(TPICSD33& target, const TPICSD33& mainBoard, std::string_view solution) {
-  ForEachCell(target, [&](int row, int col, TPicNode& cell) {
-    const TPicNode& shown = mainBoard.cell(row, col);
+void FillSolutionBoard(GameBoard& target, const GameBoard& mainBoard, std::string_view solution) {
+  ForEachCell(target, [&](int row, int col, BoardCell& cell) {
+    const BoardCell& shown = mainBoard.cell(row, col);
     if (shown.state == CellState::Fixed) {
       cell.digits = shown.digits;
       cell.state = CellState::Fixed;

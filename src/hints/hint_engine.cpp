@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "board/board.h"
+#include "board/game_board.h"
 #include "hints/chains.h"
 #include "hints/hint_text.h"
 #include "hints/techniques.h"
@@ -13,7 +13,7 @@ namespace {
 constexpr std::array<int, kFindingKinds> kPoints = {1,  10, 5,   20, 40,  30,
                                                     50, 50, 250, 50, 100, 800};
 
-TPicNode& BoardCell(TPICSD33& board, int k) {
+BoardCell& CellAt(GameBoard& board, int k) {
   return board.cell(RowOf(k) + 1, BoardColOfPos(PosOf(k)));
 }
 
@@ -64,7 +64,7 @@ void HintEngine::LoadFromBoard() {
   ResetGrid();
   if (board_ != nullptr) {
     for (int k = 0; k < kCells; ++k) {
-      const TPicNode& cell = BoardCell(*board_, k);
+      const BoardCell& cell = CellAt(*board_, k);
       if (!pencilAndPaper_ && cell.state == CellState::Open) {
         Cand[k] = MaskOfText(cell.digits);
       } else if (int d = SingleDigit(cell.digits); d != 0) {
@@ -97,7 +97,7 @@ void HintEngine::Place(int d, int k) {
 void HintEngine::PlaceOnBoard(int d, int k) {
   Place(d, k);
   if (board_ != nullptr) {
-    TPicNode& cell = BoardCell(*board_, k);
+    BoardCell& cell = CellAt(*board_, k);
     cell.digits = std::string(1, static_cast<char>('0' + d));
     cell.state = CellState::BigNumber;
   }
@@ -110,21 +110,21 @@ void HintEngine::ApplyToBoard() {
   if (board_ != nullptr) {
     if (!pencilAndPaper_) {
       for (int k = 0; k < kCells; ++k) {
-        TPicNode& cell = BoardCell(*board_, k);
+        BoardCell& cell = CellAt(*board_, k);
         // Only open cells take candidate lists; a big number keeps its one-digit text.
         if (Cand[k] == 0 || cell.state != CellState::Open) continue;
         cell.digits = DigitsPlain(Cand[k]);
-        cell.showhxs();
+        cell.ShowCandidatePanels();
       }
     }
     for (int row = 1; row <= 9; ++row) {
       for (int col = 1; col <= 9; ++col) {
-        TPicNode& cell = board_->cell(row, col);
+        BoardCell& cell = board_->cell(row, col);
         if (cell.state != CellState::BigNumber) continue;
         cell.caption = cell.digits;
-        cell.Hide();
-        cell.fontSize = board_->FONTSize2;
-        cell.fontColor = board_->FONTColor2;
+        cell.HidePanels();
+        cell.fontSize = board_->bigNumberFontSize;
+        cell.fontColor = board_->bigNumberFontColor;
       }
     }
     board_->Touch();
@@ -192,9 +192,9 @@ void HintEngine::SetPendingPlacement(int d, int k) {
 
 void HintEngine::Highlight(int k, Color color) {
   if (board_ == nullptr) return;
-  TPicNode& cell = BoardCell(*board_, k);
+  BoardCell& cell = CellAt(*board_, k);
   cell.background = color;
-  cell.setcolor(color);
+  cell.SetPanelColor(color);
   board_->Touch();
 }
 

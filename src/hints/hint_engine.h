@@ -19,7 +19,7 @@
 #include "hints/engine_grid.h"
 
 namespace vexlo {
-class TPICSD33;
+class GameBoard;
 }
 
 namespace vexlo::hints {
@@ -65,7 +65,7 @@ class HintEngine {
   HintEngine& operator=(const HintEngine&) = delete;
 
   // Wiring. Without a board the engine works on its grid alone (batch rating).
-  void SetBoard(TPICSD33* board) { board_ = board; }
+  void SetBoard(GameBoard* board) { board_ = board; }
   void SetPencilAndPaper(bool on) { pencilAndPaper_ = on; }
   void SetTextLookup(TextLookup lookup) { langText_ = std::move(lookup); }
   void SetRecordStep(std::function<void()> recordStep) { recordStep_ = std::move(recordStep); }
@@ -116,7 +116,7 @@ class HintEngine {
   void ResetGrid();
   void SettleEndState();
 
-  TPICSD33* board_ = nullptr;
+  GameBoard* board_ = nullptr;
   bool pencilAndPaper_ = false;
   TextLookup langText_;
   std::function<void()> recordStep_;

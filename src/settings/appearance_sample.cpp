@@ -24,11 +24,11 @@ bool IsFixedEntry(std::string_view entry) { return entry.front() == '('; }
 
 }  // namespace
 
-void FillAppearanceSample(TPICSD33& board) {
+void FillAppearanceSample(GameBoard& board) {
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) {
       std::string_view entry = kSample[row - 1][col - 1];
-      TPicNode& cell = board.cell(row, col);
+      BoardCell& cell = board.cell(row, col);
       cell.isError = false;
       if (IsFixedEntry(entry)) {
         cell.state = CellState::Fixed;
@@ -42,11 +42,11 @@ void FillAppearanceSample(TPICSD33& board) {
   board.PaintAll();
 }
 
-void HighlightAppearanceSample(TPICSD33& board) {
+void HighlightAppearanceSample(GameBoard& board) {
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) {
-      TPicNode& cell = board.cell(row, col);
-      if (cell.digits == "5") cell.background = board.highcolor;
+      BoardCell& cell = board.cell(row, col);
+      if (cell.digits == "5") cell.background = board.highlightColor;
     }
   }
   board.Touch();

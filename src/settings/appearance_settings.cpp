@@ -74,19 +74,19 @@ AppearanceSettings ReloadAppearance(AppearanceStore& store, KeyValueStore& backe
   return *SettingsFromStore(store);
 }
 
-void ApplyAppearance(const AppearanceSettings& s, TPICSD33& board) {
+void ApplyAppearance(const AppearanceSettings& s, GameBoard& board) {
   namespace b = builtin_appearance;
-  board.UNFoucsColor1 = s.backgroundDefault ? b::kBackground1 : s.boardColor1;
-  board.UNFoucsColor2 = s.backgroundDefault ? b::kBackground2 : s.boardColor2;
-  board.FONTColor1 = s.fontDefault ? b::kFontFix : s.fontFix;
-  board.FONTColor2 = s.fontDefault ? b::kFontBig : s.fontBig;
-  board.FONTColor3 = s.fontDefault ? b::kFontCandidate : s.fontCandidate;
-  board.highcolor = s.highlightDefault ? b::kHighlight : s.highlight;
+  board.boxColorOdd = s.backgroundDefault ? b::kBackground1 : s.boardColor1;
+  board.boxColorEven = s.backgroundDefault ? b::kBackground2 : s.boardColor2;
+  board.givenFontColor = s.fontDefault ? b::kFontFix : s.fontFix;
+  board.bigNumberFontColor = s.fontDefault ? b::kFontBig : s.fontBig;
+  board.candidateFontColor = s.fontDefault ? b::kFontCandidate : s.fontCandidate;
+  board.highlightColor = s.highlightDefault ? b::kHighlight : s.highlight;
   board.PaintAllCands();
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) {
-      TPicNode& cell = board.cell(row, col);
-      if (cell.state == CellState::Open) cell.setcolor(cell.background);
+      BoardCell& cell = board.cell(row, col);
+      if (cell.state == CellState::Open) cell.SetPanelColor(cell.background);
     }
   }
   board.Touch();

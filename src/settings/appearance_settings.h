@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "board/board.h"
 #include "board/color.h"
+#include "board/game_board.h"
 #include "settings/appearance_store.h"
 
 namespace vexlo {
@@ -55,6 +55,6 @@ AppearanceSettings ReloadAppearance(AppearanceStore& store, KeyValueStore& backe
 
 // Sets the board's colour properties from the settings and repaints it showing all
 // candidates; the candidate panels of open cells take their cell's background.
-void ApplyAppearance(const AppearanceSettings& settings, TPICSD33& board);
+void ApplyAppearance(const AppearanceSettings& settings, GameBoard& board);
 
 }  // namespace vexlo

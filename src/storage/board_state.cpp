@@ -15,12 +15,12 @@ std::string_view Trim(std::string_view text) {
 
 }  // namespace
 
-std::string WriteBoardState(const TPICSD33& board) {
+std::string WriteBoardState(const GameBoard& board) {
   std::string text;
   text.reserve(890);
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) {
-      const TPicNode& cell = board.cell(row, col);
+      const BoardCell& cell = board.cell(row, col);
       text += std::to_string(static_cast<int>(cell.state));
       text += cell.digits;
       if (row != 9 || col != 9) text += ',';
@@ -37,7 +37,7 @@ std::string BoardStateReadResult::Message() const {
   return "Cannot read the board state: cell " + cell + " holds \"" + token + "\".";
 }
 
-BoardStateReadResult ReadBoardState(TPICSD33& board, std::string_view text) {
+BoardStateReadResult ReadBoardState(GameBoard& board, std::string_view text) {
   std::string_view rest = text;
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) {
@@ -50,7 +50,7 @@ BoardStateReadResult ReadBoardState(TPICSD33& board, std::string_view text) {
         // No comma left: every remaining cell reads this same token.
         token = Trim(rest);
       }
-      TPicNode& cell = board.cell(row, col);
+      BoardCell& cell = board.cell(row, col);
       cell.digits = std::string(token.empty() ? token : token.substr(1));
       // A state other than 1, 2 or 3 would leave a cell that no part of the game can
       // handle, so it fails like any other unreadable token.

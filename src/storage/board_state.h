@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "board/board.h"
+#include "board/game_board.h"
 
 namespace vexlo {
 
-std::string WriteBoardState(const TPICSD33& board);
+std::string WriteBoardState(const GameBoard& board);
 
 // Outcome of ReadBoardState; converts to true on success.
 struct BoardStateReadResult {
@@ -29,6 +29,6 @@ struct BoardStateReadResult {
 // before it keep their new values and the failing cell has received the token's digits but
 // keeps its old state. Selecting the operation mode afterwards is the caller's business
 // (see ModeAfterBoardRead in storage/candidate_fill.h).
-BoardStateReadResult ReadBoardState(TPICSD33& board, std::string_view text);
+BoardStateReadResult ReadBoardState(GameBoard& board, std::string_view text);
 
 }  // namespace vexlo

@@ -17,13 +17,13 @@ std::string SortedDigits(const std::string& text) {
 
 }  // namespace
 
-CandidateFill CandidateFillOf(const TPICSD33& board) {
+CandidateFill CandidateFillOf(const GameBoard& board) {
   bool anyFilled = false;
   bool anyEmpty = false;
   bool allComputed = true;
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) {
-      const TPicNode& cell = board.cell(row, col);
+      const BoardCell& cell = board.cell(row, col);
       if (cell.state != CellState::Open) continue;
       if (cell.digits.empty()) {
         anyEmpty = true;

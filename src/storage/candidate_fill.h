@@ -2,7 +2,7 @@
 // How the open cells' digits relate to the candidates the program would compute. The mode
 // switch, the "Pencil and Paper" confirmation and the reading of a board state decide by it.
 
-#include "board/board.h"
+#include "board/game_board.h"
 
 namespace vexlo {
 
@@ -13,7 +13,7 @@ enum class CandidateFill : int {
   Edited = 3,    // every open cell holds digits and at least one differs from its FreeDigits
 };
 
-CandidateFill CandidateFillOf(const TPICSD33& board);
+CandidateFill CandidateFillOf(const GameBoard& board);
 
 // The operation mode that follows reading a board state: candidates that fill every open
 // cell show in "All Candidates", anything else in "Pencil and Paper".

@@ -26,7 +26,7 @@ std::string TrimWhite(std::string_view text) {
 
 // What a cell shows where the layout has room for one character: the digit of a fixed or
 // big-number cell; the blank for an open cell and for any cell without exactly one digit.
-std::string CellCharacter(const TPicNode& cell, std::string_view blank) {
+std::string CellCharacter(const BoardCell& cell, std::string_view blank) {
   if (cell.state != CellState::Open) {
     std::string digits = TrimWhite(cell.digits);
     if (Utf8Length(digits) == 1) return digits;
@@ -110,10 +110,10 @@ std::string BlankCharacter(std::string_view chooserText) {
   return Utf8Length(trimmed) == 1 ? trimmed : std::string(".");
 }
 
-void FillEmptyCellsForCopy(TPICSD33& board) {
+void FillEmptyCellsForCopy(GameBoard& board) {
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) {
-      TPicNode& cell = board.cell(row, col);
+      BoardCell& cell = board.cell(row, col);
       if (cell.digits.empty() && cell.state != CellState::Fixed) {
         cell.digits = board.FreeDigits(row, col);
       }
@@ -122,14 +122,14 @@ void FillEmptyCellsForCopy(TPICSD33& board) {
   board.Touch();
 }
 
-std::vector<std::string> BuildNoCandidate(const TPICSD33& board, std::string_view blank) {
+std::vector<std::string> BuildNoCandidate(const GameBoard& board, std::string_view blank) {
   const Frame frame = FrameFor(blank);
   return FramedGrid(frame.edge, frame.separator, frame.bar, [&](int row, int col) {
     return PadLeft(CellCharacter(board.cell(row, col), blank), 5);
   });
 }
 
-std::vector<std::string> BuildWithCandidates(const TPICSD33& board) {
+std::vector<std::string> BuildWithCandidates(const GameBoard& board) {
   const std::string run = Repeat("-", 30);
   std::vector<std::string> lines =
       FramedGrid("*" + Repeat("-", 92) + "*", "|" + run + "+" + run + "+" + run + "|", "|",
@@ -141,7 +141,7 @@ std::vector<std::string> BuildWithCandidates(const TPICSD33& board) {
   return lines;
 }
 
-std::vector<std::string> Build9x9(const TPICSD33& board, std::string_view blank) {
+std::vector<std::string> Build9x9(const GameBoard& board, std::string_view blank) {
   std::vector<std::string> lines;
   for (int row = 1; row <= 9; ++row) {
     std::string line;
@@ -151,13 +151,13 @@ std::vector<std::string> Build9x9(const TPICSD33& board, std::string_view blank)
   return lines;
 }
 
-std::vector<std::string> Build1x81(const TPICSD33& board, std::string_view blank) {
+std::vector<std::string> Build1x81(const GameBoard& board, std::string_view blank) {
   std::string line;
   for (const std::string& row : Build9x9(board, blank)) line += row;
   return {line};
 }
 
-std::vector<std::string> BuildCopyLayout(const TPICSD33& board, CopyLayout layout,
+std::vector<std::string> BuildCopyLayout(const GameBoard& board, CopyLayout layout,
                                          std::string_view blank) {
   switch (layout) {
     case CopyLayout::WithCandidates:

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/board.h"
+#include "board/game_board.h"
 
 namespace vexlo {
 
@@ -18,21 +18,21 @@ std::string BlankCharacter(std::string_view chooserText);
 
 // Before copying, every non-fixed cell with empty digits gets its FreeDigits, so that an
 // empty board in "Pencil and Paper" still copies with candidates. Changes the board.
-void FillEmptyCellsForCopy(TPICSD33& board);
+void FillEmptyCellsForCopy(GameBoard& board);
 
 // 13 lines of 49 characters: digits of fixed and big-number cells, the blank elsewhere; the
 // frame characters are chosen so that they never equal the blank.
-std::vector<std::string> BuildNoCandidate(const TPICSD33& board, std::string_view blank);
+std::vector<std::string> BuildNoCandidate(const GameBoard& board, std::string_view blank);
 
 // 13 lines: every cell's digits (whatever its state, "." when empty) in columns as narrow as
 // the content allows; all lines equally long.
-std::vector<std::string> BuildWithCandidates(const TPICSD33& board);
+std::vector<std::string> BuildWithCandidates(const GameBoard& board);
 
 // Nine lines of nine characters, and the same joined into one line of 81.
-std::vector<std::string> Build9x9(const TPICSD33& board, std::string_view blank);
-std::vector<std::string> Build1x81(const TPICSD33& board, std::string_view blank);
+std::vector<std::string> Build9x9(const GameBoard& board, std::string_view blank);
+std::vector<std::string> Build1x81(const GameBoard& board, std::string_view blank);
 
-std::vector<std::string> BuildCopyLayout(const TPICSD33& board, CopyLayout layout,
+std::vector<std::string> BuildCopyLayout(const GameBoard& board, CopyLayout layout,
                                          std::string_view blank);
 
 // Whether a layout uses the chosen blank character (and shows the chooser).

@@ -54,9 +54,9 @@ char32_t BlankWithCount(const std::array<char32_t, N>& order, const std::u32stri
   return 0;
 }
 
-void LoadGrid(TPICSD33& board, std::u32string_view text) {
+void LoadGrid(GameBoard& board, std::u32string_view text) {
   for (int index = 0; index < 81; ++index) {
-    TPicNode& cell = board.cell(index / 9 + 1, index % 9 + 1);
+    BoardCell& cell = board.cell(index / 9 + 1, index % 9 + 1);
     const std::size_t at = static_cast<std::size_t>(index);
     if (at < text.size() && IsDigit(text[at])) {
       cell.state = CellState::BigNumber;
@@ -68,14 +68,14 @@ void LoadGrid(TPICSD33& board, std::u32string_view text) {
   }
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) {
-      TPicNode& cell = board.cell(row, col);
+      BoardCell& cell = board.cell(row, col);
       if (cell.state == CellState::Open) cell.digits = board.FreeDigits(row, col);
     }
   }
   board.Touch();
 }
 
-void LoadDecorated(TPICSD33& board, const std::vector<std::string>& lines) {
+void LoadDecorated(GameBoard& board, const std::vector<std::string>& lines) {
   const std::u32string joined = Joined(lines);
   const std::size_t digits = DigitCount(joined);
   const char32_t blank = BlankWithCount(kBlankConversionOrder, joined, 81 - digits);
@@ -86,10 +86,10 @@ void LoadDecorated(TPICSD33& board, const std::vector<std::string>& lines) {
   LoadGrid(board, kept);
 }
 
-void LoadCandidateGrid(TPICSD33& board, const std::vector<std::string>& lines) {
+void LoadCandidateGrid(GameBoard& board, const std::vector<std::string>& lines) {
   const std::array<std::string, 81> groups = SplitDigitGroups(lines);
   for (int index = 0; index < 81; ++index) {
-    TPicNode& cell = board.cell(index / 9 + 1, index % 9 + 1);
+    BoardCell& cell = board.cell(index / 9 + 1, index % 9 + 1);
     cell.digits = groups[static_cast<std::size_t>(index)];
     cell.state = cell.digits.size() == 1 ? CellState::BigNumber : CellState::Open;
   }
@@ -110,7 +110,7 @@ ImportFormat DetectImportFormat(const std::vector<std::string>& lines) {
   return ImportFormat::Invalid;
 }
 
-void LoadGridFromText(TPICSD33& board, std::string_view text) {
+void LoadGridFromText(GameBoard& board, std::string_view text) {
   LoadGrid(board, Utf8ToUtf32(text));
 }
 
@@ -141,7 +141,7 @@ std::array<std::string, 81> SplitDigitGroups(const std::vector<std::string>& lin
   return cells;
 }
 
-void ClearImportBoard(TPICSD33& board) {
+void ClearImportBoard(GameBoard& board) {
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) {
       board.cell(row, col).state = CellState::Open;
@@ -153,7 +153,7 @@ void ClearImportBoard(TPICSD33& board) {
   board.Touch();
 }
 
-ImportFormat ImportPuzzleText(TPICSD33& board, const std::vector<std::string>& lines) {
+ImportFormat ImportPuzzleText(GameBoard& board, const std::vector<std::string>& lines) {
   const ImportFormat format = DetectImportFormat(lines);
   switch (format) {
     case ImportFormat::Line81:

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/board.h"
+#include "board/game_board.h"
 
 namespace vexlo {
 
@@ -31,16 +31,16 @@ ImportFormat DetectImportFormat(const std::vector<std::string>& lines);
 
 // Loads 81 characters, one per cell row-major: "1".."9" becomes a big number, anything else
 // an open cell with its FreeDigits. Missing characters count as blanks.
-void LoadGridFromText(TPICSD33& board, std::string_view text);
+void LoadGridFromText(GameBoard& board, std::string_view text);
 
 // The candidate groups of a candidate grid, one text per cell, row-major.
 std::array<std::string, 81> SplitDigitGroups(const std::vector<std::string>& lines);
 
 // The Import-or-Create board emptied: every cell open with all nine candidates.
-void ClearImportBoard(TPICSD33& board);
+void ClearImportBoard(GameBoard& board);
 
 // The import dialog's OK on the Import-or-Create board: recognise, convert and load, then mark
 // a conflict. An unrecognised text loads nothing (the caller shows "Invalid format.").
-ImportFormat ImportPuzzleText(TPICSD33& board, const std::vector<std::string>& lines);
+ImportFormat ImportPuzzleText(GameBoard& board, const std::vector<std::string>& lines);
 
 }  // namespace vexlo

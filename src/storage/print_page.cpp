@@ -36,7 +36,8 @@ std::string EscapeHtml(std::string_view text) {
   return out;
 }
 
-// The nine boxes of one band of three, 16 lines each; cell lines start with "node" + row + col.
+// The nine boxes of one band of three, 16 lines each; cell lines start with "puzzleCell" + row +
+// col.
 void AddBand(std::vector<std::string>& page, int band) {
   const char bandLetter = static_cast<char>('A' + band);
   for (int box = 0; box < 3; ++box) {
@@ -152,7 +153,7 @@ int FindCellLine(const std::vector<std::string>& page, int row, int col) {
   return 1;
 }
 
-std::string CellMarkup(const PrintBuilder& builder, const TPicNode& cell) {
+std::string CellMarkup(const PrintBuilder& builder, const BoardCell& cell) {
   const bool open = cell.state == CellState::Open;
   std::string content;
   if (!open) {
@@ -177,7 +178,7 @@ std::string CellMarkup(const PrintBuilder& builder, const TPicNode& cell) {
          "</td>";
 }
 
-std::vector<std::string> BuildPrintPage(const TPICSD33& board, const PrintBuilder& builder,
+std::vector<std::string> BuildPrintPage(const GameBoard& board, const PrintBuilder& builder,
                                         const LanguageTable& texts) {
   std::vector<std::string> page = PrintTemplate(builder.rowLabelPixels);
   page[kPrintHeadLine - 1] += PageStyle(builder.paper);

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/board.h"
+#include "board/game_board.h"
 #include "settings/language_table.h"
 
 namespace vexlo {
@@ -35,17 +35,17 @@ inline constexpr int kPrintBylineLine = 14;
 // The page template with its sample cell lines; lines are 1-based in the comments only.
 std::vector<std::string> PrintTemplate(int rowLabelPixels);
 
-// 1-based number of the first line from line 39 on that starts with "node" + row + column;
+// 1-based number of the first line from line 39 on that starts with "puzzleCell" + row + column;
 // 1 when there is none.
 int FindCellLine(const std::vector<std::string>& page, int row, int col);
 
 // The table cell of one board cell.
-std::string CellMarkup(const PrintBuilder& builder, const TPicNode& cell);
+std::string CellMarkup(const PrintBuilder& builder, const BoardCell& cell);
 
 // The finished page: the template with the character set line, the heading and by-line of
 // the active language, and every cell line filled in. Its head names the builder's paper
 // size, so that the browser prints on that sheet without the player choosing it again.
-std::vector<std::string> BuildPrintPage(const TPICSD33& board, const PrintBuilder& builder,
+std::vector<std::string> BuildPrintPage(const GameBoard& board, const PrintBuilder& builder,
                                         const LanguageTable& texts);
 
 }  // namespace vexlo

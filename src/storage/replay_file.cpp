@@ -24,7 +24,7 @@ ReplayParseResult ParseReplay(const std::vector<std::string>& lines) {
     result.error = "Line 1 does not start with the level.";
     return result;
   }
-  TPICSD33 scratch;
+  GameBoard scratch;
   for (std::size_t index = 2; index < lines.size(); ++index) {
     const BoardStateReadResult read = ReadBoardState(scratch, lines[index]);
     if (!read) {

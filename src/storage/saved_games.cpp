@@ -81,12 +81,12 @@ std::optional<SavedGame> ParseRecord(const std::vector<std::string>& lines, cons
 
 }  // namespace
 
-std::vector<std::string> BuildBoardLines(const TPICSD33& board) {
+std::vector<std::string> BuildBoardLines(const GameBoard& board) {
   std::vector<std::string> lines;
   for (int row = 1; row <= 9; ++row) {
     std::string line;
     for (int col = 1; col <= 9; ++col) {
-      const TPicNode& cell = board.cell(row, col);
+      const BoardCell& cell = board.cell(row, col);
       std::string field = std::to_string(static_cast<int>(cell.state)).substr(0, 1);
       field += FieldDigits(cell.digits);
       field.resize(kFieldWidth, ' ');
@@ -100,7 +100,7 @@ std::vector<std::string> BuildBoardLines(const TPICSD33& board) {
 }
 
 std::vector<std::string> BuildGameRecord(std::string_view name, int level,
-                                         std::string_view solution, const TPICSD33& board) {
+                                         std::string_view solution, const GameBoard& board) {
   std::vector<std::string> record;
   record.push_back(NameLine(name));
   record.push_back(std::to_string(level) + " " + std::string(solution));
@@ -138,7 +138,7 @@ bool DeleteGame(std::vector<std::string>& lines, std::string_view name) {
 }
 
 void AppendGame(std::vector<std::string>& lines, std::string_view name, int level,
-                std::string_view solution, const TPICSD33& board) {
+                std::string_view solution, const GameBoard& board) {
   for (std::string& line : BuildGameRecord(name, level, solution, board)) {
     lines.push_back(std::move(line));
   }
@@ -159,9 +159,9 @@ std::optional<SavedGame> ReadSavedGame(const std::vector<std::string>& lines, in
   return std::nullopt;
 }
 
-void ApplySavedGame(const SavedGame& game, TPICSD33& board) {
+void ApplySavedGame(const SavedGame& game, GameBoard& board) {
   for (int index = 0; index < 81; ++index) {
-    TPicNode& cell = board.cell(index / 9 + 1, index % 9 + 1);
+    BoardCell& cell = board.cell(index / 9 + 1, index % 9 + 1);
     cell.state = game.states[index];
     cell.digits = game.digits[index];
   }

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/board.h"
+#include "board/game_board.h"
 
 namespace vexlo {
 
@@ -37,13 +37,13 @@ struct SavedGame {
 };
 
 // The 11 board lines of a record: nine rows of fields, then two empty lines.
-std::vector<std::string> BuildBoardLines(const TPICSD33& board);
+std::vector<std::string> BuildBoardLines(const GameBoard& board);
 
 // The 13 lines of a record. Line breaks in the name become blanks (they would split the
 // record), and a cell field keeps only the distinct digits of the cell, so that it never
 // grows past its 10 characters and shifts the fields after it.
 std::vector<std::string> BuildGameRecord(std::string_view name, int level,
-                                         std::string_view solution, const TPICSD33& board);
+                                         std::string_view solution, const GameBoard& board);
 
 // Records in file order. A record starts at every line beginning with "Name=" (at or after
 // the first one) and runs for 13 lines or up to the next "Name=" line, whichever is shorter.
@@ -57,7 +57,7 @@ bool DeleteGame(std::vector<std::string>& lines, std::string_view name);
 
 // Appends a record at the end (the caller has dealt with an existing record of that name).
 void AppendGame(std::vector<std::string>& lines, std::string_view name, int level,
-                std::string_view solution, const TPICSD33& board);
+                std::string_view solution, const GameBoard& board);
 
 // Renames a record; false when `oldName` does not exist or `newName` is taken.
 bool RenameGame(std::vector<std::string>& lines, std::string_view oldName,
@@ -68,6 +68,6 @@ bool RenameGame(std::vector<std::string>& lines, std::string_view oldName,
 std::optional<SavedGame> ReadSavedGame(const std::vector<std::string>& lines, int line);
 
 // Puts a record's states and digits on the board.
-void ApplySavedGame(const SavedGame& game, TPICSD33& board);
+void ApplySavedGame(const SavedGame& game, GameBoard& board);
 
 }  // namespace vexlo

@@ -64,7 +64,7 @@ QPixmap ProgramMark(int side, qreal ratio) {
 
 }  // namespace
 
-Tfrm_about::Tfrm_about(const ActiveLanguage& language, QWidget* parent) : QDialog(parent) {
+AboutDialog::AboutDialog(const ActiveLanguage& language, QWidget* parent) : QDialog(parent) {
   setObjectName(QString::fromUtf8(kDialogName.data(), kDialogName.size()));
 
   auto* mark = new QLabel(this);
@@ -78,8 +78,8 @@ Tfrm_about::Tfrm_about(const ActiveLanguage& language, QWidget* parent) : QDialo
   nameFont.setBold(true);
   lbl1->setFont(nameFont);
 
-  lblversion = new QLabel(QString::fromLatin1(kProgramVersion.data(), kProgramVersion.size()),
-                          this);
+  lblversion =
+      new QLabel(QString::fromLatin1(kProgramVersion.data(), kProgramVersion.size()), this);
   lblversion->setObjectName(QStringLiteral("lblversion"));
   QFont versionFont = lblversion->font();
   versionFont.setPointSizeF(versionFont.pointSizeF() * 1.3);

@@ -14,12 +14,12 @@ namespace vexlo::ui {
 
 inline constexpr std::string_view kProgramVersion = "5.0";
 
-class Tfrm_about : public QDialog {
+class AboutDialog : public QDialog {
   Q_OBJECT
 
  public:
   // `language` is the program's active table; it must outlive the box.
-  explicit Tfrm_about(const ActiveLanguage& language, QWidget* parent = nullptr);
+  explicit AboutDialog(const ActiveLanguage& language, QWidget* parent = nullptr);
 
  private:
   QLabel* lbl1 = nullptr;        // program name
@@ -27,7 +27,5 @@ class Tfrm_about : public QDialog {
   QLabel* lbl2 = nullptr;        // what the program is
   QPushButton* Button1 = nullptr;
 };
-
-using AboutDialog = Tfrm_about;
 
 }  // namespace vexlo::ui

@@ -36,9 +36,9 @@ const DialogTexts& Texts() {
 
 }  // namespace
 
-TfrmAppearance::TfrmAppearance(AppearanceStore& store, TPICSD33& mainBoard,
-                               const ActiveLanguage& language, QWidget* parent,
-                               KeyValueStore* backend, ColorPicker* picker)
+AppearanceDialog::AppearanceDialog(AppearanceStore& store, GameBoard& mainBoard,
+                                   const ActiveLanguage& language, QWidget* parent,
+                                   KeyValueStore* backend, ColorPicker* picker)
     : QDialog(parent),
       store_(store),
       mainBoard_(mainBoard),
@@ -65,9 +65,9 @@ TfrmAppearance::TfrmAppearance(AppearanceStore& store, TPICSD33& mainBoard,
   LoadAppearanceDialog(mainBoard_);
 }
 
-TfrmAppearance::~TfrmAppearance() = default;
+AppearanceDialog::~AppearanceDialog() = default;
 
-void TfrmAppearance::BuildControls() {
+void AppearanceDialog::BuildControls() {
   auto* left = new QVBoxLayout;
   left->setSpacing(12);
   GroupBox1 = AddGroup("GroupBox1", CheckBox1, "CheckBox1");
@@ -84,7 +84,7 @@ void TfrmAppearance::BuildControls() {
 
   sd1 = new BoardView(sd1Board_, this);
   sd1->setObjectName(QStringLiteral("sd1"));
-  sd1->setFixedSize(TPICSD33::kBoardSize, TPICSD33::kBoardSize);
+  sd1->setFixedSize(GameBoard::kBoardSize, GameBoard::kBoardSize);
 
   auto* top = new QHBoxLayout;
   top->addLayout(left);
@@ -109,7 +109,7 @@ void TfrmAppearance::BuildControls() {
   outer->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QGroupBox* TfrmAppearance::AddGroup(const char* name, QCheckBox*& box, const char* checkName) {
+QGroupBox* AppearanceDialog::AddGroup(const char* name, QCheckBox*& box, const char* checkName) {
   auto* group = new QGroupBox(this);
   group->setObjectName(QString::fromLatin1(name));
   auto* grid = new QGridLayout(group);
@@ -120,8 +120,8 @@ QGroupBox* TfrmAppearance::AddGroup(const char* name, QCheckBox*& box, const cha
   return group;
 }
 
-AppearanceColorPanel* TfrmAppearance::AddPanel(QGroupBox* group, const char* panelName,
-                                               const char* labelName, AppearanceGroup which) {
+AppearanceColorPanel* AppearanceDialog::AddPanel(QGroupBox* group, const char* panelName,
+                                                 const char* labelName, AppearanceGroup which) {
   auto* grid = static_cast<QGridLayout*>(group->layout());
   const int row = grid->rowCount();
   auto* label = new QLabel(group);
@@ -135,18 +135,18 @@ AppearanceColorPanel* TfrmAppearance::AddPanel(QGroupBox* group, const char* pan
   return panel;
 }
 
-void TfrmAppearance::WireControls() {
+void AppearanceDialog::WireControls() {
   connect(CheckBox1, &QCheckBox::clicked, this,
           [this] { GroupChanged(AppearanceGroup::Background); });
   connect(CheckBox2, &QCheckBox::clicked, this, [this] { GroupChanged(AppearanceGroup::Digits); });
   connect(CheckBox3, &QCheckBox::clicked, this,
           [this] { GroupChanged(AppearanceGroup::Highlight); });
-  connect(Button3, &QPushButton::clicked, this, &TfrmAppearance::Button3Click);
-  connect(Button1, &QPushButton::clicked, this, &TfrmAppearance::Button1Click);
+  connect(Button3, &QPushButton::clicked, this, &AppearanceDialog::Button3Click);
+  connect(Button1, &QPushButton::clicked, this, &AppearanceDialog::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TfrmAppearance::ShowInControls(const AppearanceSettings& s) {
+void AppearanceDialog::ShowInControls(const AppearanceSettings& s) {
   CheckBox1->setChecked(s.backgroundDefault);
   Panel1->setColor(s.boardColor1);
   Panel2->setColor(s.boardColor2);
@@ -158,7 +158,7 @@ void TfrmAppearance::ShowInControls(const AppearanceSettings& s) {
   highpanle->setColor(s.highlight);
 }
 
-AppearanceSettings TfrmAppearance::FromControls() const {
+AppearanceSettings AppearanceDialog::FromControls() const {
   AppearanceSettings s;
   s.backgroundDefault = CheckBox1->isChecked();
   s.boardColor1 = Panel1->color();
@@ -172,7 +172,7 @@ AppearanceSettings TfrmAppearance::FromControls() const {
   return s;
 }
 
-void TfrmAppearance::ApplyTo(TPICSD33& board) {
+void AppearanceDialog::ApplyTo(GameBoard& board) {
   ApplyAppearance(FromControls(), board);
   if (&board == &sd1Board_) {
     HighlightAppearanceSample(sd1Board_);
@@ -182,22 +182,22 @@ void TfrmAppearance::ApplyTo(TPICSD33& board) {
   }
 }
 
-void TfrmAppearance::LoadAppearanceDialog(TPICSD33& board) {
+void AppearanceDialog::LoadAppearanceDialog(GameBoard& board) {
   ShowInControls(ReloadAppearance(store_, *backend_));
   ApplyTo(board);
 }
 
-void TfrmAppearance::GroupChanged(AppearanceGroup group) {
+void AppearanceDialog::GroupChanged(AppearanceGroup group) {
   WriteGroup(FromControls(), group, store_);
   ApplyTo(sd1Board_);
 }
 
-void TfrmAppearance::PanelClick(AppearanceColorPanel* panel, AppearanceGroup group) {
+void AppearanceDialog::PanelClick(AppearanceColorPanel* panel, AppearanceGroup group) {
   if (auto chosen = picker_->PickColor(panel->color())) panel->setColor(*chosen);
   GroupChanged(group);
 }
 
-void TfrmAppearance::Button3Click() {
+void AppearanceDialog::Button3Click() {
   SetDefaultAppearance(store_);
   if (SaveAppearanceStore(store_, *backend_)) {
     LoadAppearanceDialog(sd1Board_);
@@ -208,7 +208,7 @@ void TfrmAppearance::Button3Click() {
   }
 }
 
-void TfrmAppearance::Button1Click() {
+void AppearanceDialog::Button1Click() {
   if (SaveAppearanceStore(store_, *backend_)) {
     LoadAppearanceDialog(mainBoard_);
   } else {
@@ -218,7 +218,7 @@ void TfrmAppearance::Button1Click() {
   accept();
 }
 
-void TfrmAppearance::showEvent(QShowEvent* event) {
+void AppearanceDialog::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) LoadAppearanceDialog(sd1Board_);
   QDialog::showEvent(event);
 }

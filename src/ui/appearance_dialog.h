@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "board/board.h"
+#include "board/game_board.h"
 #include "settings/appearance_settings.h"
 #include "settings/appearance_store.h"
 #include "settings/language_active.h"
@@ -22,23 +22,23 @@ class AppearanceColorPanel;
 class BoardView;
 class ColorPicker;
 
-class TfrmAppearance : public QDialog {
+class AppearanceDialog : public QDialog {
   Q_OBJECT
 
  public:
   // store: the settings store the main window holds; mainBoard: the board that takes the
   // settings now and on every OK; backend: where the store is kept (the program's settings
   // when null); picker: asks for colours (the platform's colour dialog when null).
-  TfrmAppearance(AppearanceStore& store, TPICSD33& mainBoard, const ActiveLanguage& language,
-                 QWidget* parent = nullptr, KeyValueStore* backend = nullptr,
-                 ColorPicker* picker = nullptr);
-  ~TfrmAppearance() override;
+  AppearanceDialog(AppearanceStore& store, GameBoard& mainBoard, const ActiveLanguage& language,
+                   QWidget* parent = nullptr, KeyValueStore* backend = nullptr,
+                   ColorPicker* picker = nullptr);
+  ~AppearanceDialog() override;
 
   // Re-reads the store from the backend, shows it in the controls and applies it to board,
   // which is the preview or the main board.
-  void LoadAppearanceDialog(TPICSD33& board);
+  void LoadAppearanceDialog(GameBoard& board);
 
-  TPICSD33& previewBoard() { return sd1Board_; }
+  GameBoard& previewBoard() { return sd1Board_; }
 
  signals:
   // The main board has taken new colours; its owner repaints it for its operation mode.
@@ -57,7 +57,7 @@ class TfrmAppearance : public QDialog {
   // Controls <-> settings; setting the controls runs none of their handlers.
   void ShowInControls(const AppearanceSettings& s);
   AppearanceSettings FromControls() const;
-  void ApplyTo(TPICSD33& board);
+  void ApplyTo(GameBoard& board);
   // A group's controls changed: into the store, onto the preview.
   void GroupChanged(AppearanceGroup group);
 
@@ -66,13 +66,13 @@ class TfrmAppearance : public QDialog {
   void Button1Click();  // OK
 
   AppearanceStore& store_;
-  TPICSD33& mainBoard_;
+  GameBoard& mainBoard_;
   const ActiveLanguage& language_;
   KeyValueStore* backend_;
   ColorPicker* picker_;
   std::unique_ptr<KeyValueStore> ownBackend_;
   std::unique_ptr<ColorPicker> ownPicker_;
-  TPICSD33 sd1Board_;
+  GameBoard sd1Board_;
 
   QGroupBox* GroupBox1 = nullptr;
   QGroupBox* GroupBox2 = nullptr;

@@ -15,7 +15,6 @@ constexpr QColor kBevelLight(255, 255, 255);
 constexpr QColor kBevelShadow(160, 160, 160);
 constexpr QColor kHoverPen(255, 0, 0);
 
-
 // Font sizes are points at 96 dots per inch; pixel sizes keep the layout the same on every
 // screen, and the painter scales them with the device pixel ratio.
 QFont FontOf(const std::string& family, int pointSize) {
@@ -57,25 +56,25 @@ void Caption(QPainter& p, const QRect& r, const std::string& text, const std::st
 // The cell (1..9) whose span along one axis holds coordinate v, or 0 on a line between boxes.
 int CellAlong(int v) {
   for (int i = 1; i <= 9; ++i) {
-    const int start = TPICSD33::CellLeft(i);
-    if (v >= start && v < start + TPICSD33::kCellSize) return i;
+    const int start = GameBoard::CellLeft(i);
+    if (v >= start && v < start + GameBoard::kCellSize) return i;
   }
   return 0;
 }
 
 }  // namespace
 
-BoardView::BoardView(TPICSD33& board, QWidget* parent) : QWidget(parent), board_(board) {
-  setFixedSize(TPICSD33::kBoardSize, TPICSD33::kBoardSize);
+BoardView::BoardView(GameBoard& board, QWidget* parent) : QWidget(parent), board_(board) {
+  setFixedSize(GameBoard::kBoardSize, GameBoard::kBoardSize);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QSize BoardView::sizeHint() const { return {TPICSD33::kBoardSize, TPICSD33::kBoardSize}; }
+QSize BoardView::sizeHint() const { return {GameBoard::kBoardSize, GameBoard::kBoardSize}; }
 
 QRect BoardView::CellRect(int row, int col) {
-  return {TPICSD33::CellLeft(col), TPICSD33::CellTop(row), TPICSD33::kCellSize,
-          TPICSD33::kCellSize};
+  return {GameBoard::CellLeft(col), GameBoard::CellTop(row), GameBoard::kCellSize,
+          GameBoard::kCellSize};
 }
 
 QRect BoardView::PanelRect(int row, int col, int digit) {
@@ -87,7 +86,7 @@ BoardHit BoardView::HitAt(QPoint pos) const {
   const int row = CellAlong(pos.y());
   const int col = CellAlong(pos.x());
   if (row == 0 || col == 0) return {};
-  const TPicNode& cell = board_.cell(row, col);
+  const BoardCell& cell = board_.cell(row, col);
   for (int d = 1; d <= 9; ++d) {
     if (cell.panel(d).visible && PanelRect(row, col, d).contains(pos)) return {row, col, d};
   }
@@ -108,15 +107,15 @@ void BoardView::paintEvent(QPaintEvent* /*event*/) {
   }
 }
 
-void BoardView::PaintCell(QPainter& p, const TPicNode& cell) const {
+void BoardView::PaintCell(QPainter& p, const BoardCell& cell) const {
   const QRect r = CellRect(cell.row, cell.col);
-  const int size = TPICSD33::kCellSize;
+  const int size = GameBoard::kCellSize;
   p.fillRect(r, ToQColor(cell.background));
   Bevel(p, r.left(), r.top(), size, size, true);
-  Caption(p, r.adjusted(1, 1, -1, -1), cell.caption, board_.FontName, cell.fontSize,
+  Caption(p, r.adjusted(1, 1, -1, -1), cell.caption, board_.fontName, cell.fontSize,
           cell.fontColor);
   // A cell's frame stops two pixels above its bottom edge.
-  if (cell.isEnter) {
+  if (cell.hovered) {
     Outline(p, r.left() + 1, r.top() + 1, r.left() + size - 2, r.top() + size - 2, kHoverPen);
   }
   for (int d = 1; d <= 9; ++d) {
@@ -124,10 +123,10 @@ void BoardView::PaintCell(QPainter& p, const TPicNode& cell) const {
     if (!panel.visible) continue;
     const QRect pr = PanelRect(cell.row, cell.col, d);
     p.fillRect(pr, ToQColor(panel.background));
-    Caption(p, pr, std::string(1, static_cast<char>('0' + d)), TPICSD33::kPanelFontName,
+    Caption(p, pr, std::string(1, static_cast<char>('0' + d)), GameBoard::kPanelFontName,
             panel.fontSize, panel.fontColor);
     // A panel's frame reaches its bottom edge.
-    if (panel.isEnter) {
+    if (panel.hovered) {
       Outline(p, pr.left() + 1, pr.top() + 1, pr.left() + kPanelSize - 2, pr.top() + kPanelSize,
               kHoverPen);
     }

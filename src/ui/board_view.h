@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "board/board.h"
+#include "board/game_board.h"
 #include "board/mouse_button.h"
 
 namespace vexlo::ui {
@@ -24,9 +24,9 @@ class BoardView : public QWidget {
   Q_OBJECT
 
  public:
-  explicit BoardView(TPICSD33& board, QWidget* parent = nullptr);
+  explicit BoardView(GameBoard& board, QWidget* parent = nullptr);
 
-  TPICSD33& board() const { return board_; }
+  GameBoard& board() const { return board_; }
 
   // Panel geometry inside a cell: digits 1-3 on top, 7-9 at the bottom, like a phone keypad.
   static constexpr int kPanelSize = 13;
@@ -59,9 +59,9 @@ class BoardView : public QWidget {
 
  private:
   void HoverTo(const BoardHit& hit);
-  void PaintCell(QPainter& p, const TPicNode& cell) const;
+  void PaintCell(QPainter& p, const BoardCell& cell) const;
 
-  TPICSD33& board_;
+  GameBoard& board_;
   std::uint64_t paintedRevision_ = ~std::uint64_t{0};
   BoardHit hover_;  // where the last enter was reported
 };

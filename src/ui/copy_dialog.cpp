@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "board/board.h"
+#include "board/game_board.h"
 #include "ui/fixed_width_font.h"
 #include "ui/language_apply.h"
 #include "ui/language_fonts.h"
@@ -49,7 +49,7 @@ QString JoinLines(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-Tfrmcopy::Tfrmcopy(const ActiveLanguage& language, QWidget* parent)
+CopyDialog::CopyDialog(const ActiveLanguage& language, QWidget* parent)
     : QDialog(parent), language_(language) {
   setObjectName(QString::fromUtf8(kDialogName.data(), kDialogName.size()));
 
@@ -87,7 +87,7 @@ Tfrmcopy::Tfrmcopy(const ActiveLanguage& language, QWidget* parent)
   Button1 = Named<QPushButton>("Button1", this);
   Button2 = Named<QPushButton>("Button2", this);
   Button1->setDefault(true);
-  connect(Button1, &QPushButton::clicked, this, &Tfrmcopy::CopyToClipboard);
+  connect(Button1, &QPushButton::clicked, this, &CopyDialog::CopyToClipboard);
   connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* controls = new QHBoxLayout;
@@ -109,7 +109,7 @@ Tfrmcopy::Tfrmcopy(const ActiveLanguage& language, QWidget* parent)
   resize(kOpeningSize);
 }
 
-void Tfrmcopy::Prepare(TPICSD33& board) {
+void CopyDialog::Prepare(GameBoard& board) {
   resize(kOpeningSize);
   FillEmptyCellsForCopy(board);
   board_ = &board;
@@ -118,27 +118,27 @@ void Tfrmcopy::Prepare(TPICSD33& board) {
   ShowLayout();
 }
 
-int Tfrmcopy::ShowFor(TPICSD33& board) {
+int CopyDialog::ShowFor(GameBoard& board) {
   Prepare(board);
   return exec();
 }
 
-CopyLayout Tfrmcopy::Layout() const {
+CopyLayout CopyDialog::Layout() const {
   if (RadioButton2->isChecked()) return CopyLayout::WithCandidates;
   if (RadioButton3->isChecked()) return CopyLayout::Grid9x9;
   if (RadioButton4->isChecked()) return CopyLayout::Line1x81;
   return CopyLayout::NoCandidate;
 }
 
-QString Tfrmcopy::Text() const { return memo1->toPlainText(); }
+QString CopyDialog::Text() const { return memo1->toPlainText(); }
 
-void Tfrmcopy::CopyToClipboard() {
+void CopyDialog::CopyToClipboard() {
   memo1->selectAll();
   QGuiApplication::clipboard()->setText(memo1->toPlainText());
   accept();
 }
 
-void Tfrmcopy::ShowLayout() {
+void CopyDialog::ShowLayout() {
   const CopyLayout layout = Layout();
   const bool usesBlank = LayoutUsesBlank(layout);
   labelblank->setVisible(usesBlank);

@@ -17,26 +17,26 @@ class QPushButton;
 class QRadioButton;
 
 namespace vexlo {
-class TPICSD33;
+class GameBoard;
 }
 
 namespace vexlo::ui {
 
-class Tfrmcopy : public QDialog {
+class CopyDialog : public QDialog {
   Q_OBJECT
 
  public:
   // `language` must outlive the dialog. Keep one dialog for the whole run: the chosen blank
   // character stays from one opening to the next.
-  explicit Tfrmcopy(const ActiveLanguage& language, QWidget* parent = nullptr);
+  explicit CopyDialog(const ActiveLanguage& language, QWidget* parent = nullptr);
 
   // The opening without the modal loop: every empty non-fixed cell of `board` gets its
   // candidates (the board itself changes; repaint it afterwards), then "No Candidate" is
   // selected and shown. `board` must outlive the dialog's use.
-  void Prepare(TPICSD33& board);
+  void Prepare(GameBoard& board);
 
   // Prepare, then the modal loop.
-  int ShowFor(TPICSD33& board);
+  int ShowFor(GameBoard& board);
 
   CopyLayout Layout() const;
   QString Text() const;
@@ -49,7 +49,7 @@ class Tfrmcopy : public QDialog {
   void ShowLayout();  // the chooser shown or hidden for the layout, and the layout built
 
   const ActiveLanguage& language_;
-  const TPICSD33* board_ = nullptr;
+  const GameBoard* board_ = nullptr;
 
   QPlainTextEdit* memo1 = nullptr;
   QGroupBox* RadioGroup1 = nullptr;
@@ -62,7 +62,5 @@ class Tfrmcopy : public QDialog {
   QPushButton* Button1 = nullptr;  // Copy
   QPushButton* Button2 = nullptr;  // Close
 };
-
-using CopyDialog = Tfrmcopy;
 
 }  // namespace vexlo::ui

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "board/board.h"
+#include "board/game_board.h"
 #include "game/prompt.h"
 #include "ui/fixed_width_font.h"
 #include "ui/language_apply.h"
@@ -39,7 +39,7 @@ struct ImportExample {
 // One sample of each format: 81 characters, nine rows with "*" blanks, a framed grid with
 // "." blanks, and a framed grid of candidate groups as the copy dialog writes it.
 // clang-format off
-const std::array<ImportExample, TfrmImport::kExampleCount> kExamples = {{
+const std::array<ImportExample, ImportDialog::kExampleCount> kExamples = {{
     {"086009000003200000002004903004000000005000700697041230008050001001760000059000006",
      "msg_frmImport_81"},
     {"*8******7\n****96***\n**2**3***\n*******9*\n**9***56*\n***1****4\n4********\n"
@@ -99,7 +99,7 @@ std::vector<std::string> LinesOf(const QString& text) {
 
 }  // namespace
 
-TfrmImport::TfrmImport(const ActiveLanguage& language, Prompt& prompt, QWidget* parent)
+ImportDialog::ImportDialog(const ActiveLanguage& language, Prompt& prompt, QWidget* parent)
     : QDialog(parent), language_(language), prompt_(prompt) {
   setObjectName(QString::fromUtf8(kDialogName.data(), kDialogName.size()));
 
@@ -158,12 +158,12 @@ TfrmImport::TfrmImport(const ActiveLanguage& language, Prompt& prompt, QWidget* 
   resize(kDialogSize);
 }
 
-int TfrmImport::ShowFor(TPICSD33& board) {
+int ImportDialog::ShowFor(GameBoard& board) {
   SetBoard(&board);
   return exec();
 }
 
-ImportFormat TfrmImport::Import() {
+ImportFormat ImportDialog::Import() {
   if (board_ == nullptr) return ImportFormat::Invalid;
   lastFormat_ = ImportPuzzleText(*board_, LinesOf(memo2->toPlainText()));
   if (lastFormat_ == ImportFormat::Invalid) {
@@ -175,18 +175,18 @@ ImportFormat TfrmImport::Import() {
   return lastFormat_;
 }
 
-void TfrmImport::ShowExample(int index) {
+void ImportDialog::ShowExample(int index) {
   if (index < 0 || index >= kExampleCount) return;
   memo2->setPlainText(QString::fromUtf8(kExamples[static_cast<std::size_t>(index)].text));
   shownExample_ = index;
   ApplyTexts();
 }
 
-QString TfrmImport::Text() const { return memo2->toPlainText(); }
+QString ImportDialog::Text() const { return memo2->toPlainText(); }
 
-void TfrmImport::SetText(const QString& text) { memo2->setPlainText(text); }
+void ImportDialog::SetText(const QString& text) { memo2->setPlainText(text); }
 
-void TfrmImport::ApplyTexts() {
+void ImportDialog::ApplyTexts() {
   ApplyDialogTexts(this, language_.Table(), kTexts);
   UnifyFonts(this);
   SetUpPuzzleTextEditor(memo2);

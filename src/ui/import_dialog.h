@@ -17,12 +17,12 @@ class QPushButton;
 
 namespace vexlo {
 class Prompt;
-class TPICSD33;
+class GameBoard;
 }  // namespace vexlo
 
 namespace vexlo::ui {
 
-class TfrmImport : public QDialog {
+class ImportDialog : public QDialog {
   Q_OBJECT
 
  public:
@@ -30,14 +30,14 @@ class TfrmImport : public QDialog {
 
   // `language` and `prompt` must outlive the dialog; `prompt` says "Invalid format.". Keep
   // one dialog for the whole run: the editor's text stays for the next opening.
-  TfrmImport(const ActiveLanguage& language, Prompt& prompt, QWidget* parent = nullptr);
+  ImportDialog(const ActiveLanguage& language, Prompt& prompt, QWidget* parent = nullptr);
 
   // The board OK loads into; it must outlive the dialog's use. Call before exec().
-  void SetBoard(TPICSD33* board) { board_ = board; }
+  void SetBoard(GameBoard* board) { board_ = board; }
 
   // SetBoard, then the modal loop. Accepted when a puzzle was loaded; Rejected after Cancel
   // or an unrecognised text, which leave the board's cells as they were.
-  int ShowFor(TPICSD33& board);
+  int ShowFor(GameBoard& board);
 
   // OK: recognises the editor's text and loads it onto the board; an unrecognised text is
   // told to the player. The dialog closes either way.
@@ -58,7 +58,7 @@ class TfrmImport : public QDialog {
 
   const ActiveLanguage& language_;
   Prompt& prompt_;
-  TPICSD33* board_ = nullptr;
+  GameBoard* board_ = nullptr;
   ImportFormat lastFormat_ = ImportFormat::Invalid;
   int shownExample_ = -1;  // whose description Label1 shows; -1 for the general hint
 
@@ -74,7 +74,5 @@ class TfrmImport : public QDialog {
   QPushButton* Button2 = nullptr;                    // Cancel
   QPushButton* exampleButtons_[kExampleCount] = {};  // Button3 to Button6
 };
-
-using ImportDialog = TfrmImport;
 
 }  // namespace vexlo::ui

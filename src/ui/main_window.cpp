@@ -16,20 +16,20 @@
 #include "ui/app_data_location.h"
 #include "ui/appearance_dialog.h"
 #include "ui/board_view.h"
+#include "ui/clock_label.h"
 #include "ui/color_grid.h"
 #include "ui/copy_dialog.h"
-#include "ui/digit_counter.h"
+#include "ui/digit_counter_bar.h"
 #include "ui/fit_text.h"
-#include "ui/game_list_dialog.h"
 #include "ui/help_opener.h"
-#include "ui/hint_dialog.h"
+#include "ui/hint_window.h"
 #include "ui/language_apply.h"
 #include "ui/language_choice.h"
 #include "ui/new_puzzle_dialog.h"
 #include "ui/picture_export.h"
-#include "ui/print_select_dialog.h"
+#include "ui/print_dialog.h"
 #include "ui/qsettings_store.h"
-#include "ui/time_label.h"
+#include "ui/saved_games_dialog.h"
 
 namespace vexlo::ui {
 
@@ -45,7 +45,7 @@ constexpr const char* kNewGameItems[] = {"mnVeryEasy", "mnGentle", "mnModerate",
 
 }  // namespace
 
-TForm1::TForm1(Prompt* prompt, std::string appDataRoot, QWidget* parent)
+MainWindow::MainWindow(Prompt* prompt, std::string appDataRoot, QWidget* parent)
     : QMainWindow(parent), messagePrompt_(this) {
   setObjectName(QStringLiteral("Form1"));
   game_ = std::make_unique<Game>(prompt != nullptr ? *prompt : messagePrompt_,
@@ -53,12 +53,12 @@ TForm1::TForm1(Prompt* prompt, std::string appDataRoot, QWidget* parent)
   BuildWindow();
   // The clock's timer drives the game clock: every tick adds the interval.
   clockTimer_ = new QTimer(this);
-  clockTimer_->setInterval(game_->TimeLabel1.timeinterval);
+  clockTimer_->setInterval(game_->clock.tickMs);
   connect(clockTimer_, &QTimer::timeout, this, [this] {
-    game_->TimeLabel1.Tick();
-    TimeLabel1->ShowTime(game_->TimeLabel1);
+    game_->clock.Tick();
+    clockLabel_->ShowTime(game_->clock);
   });
-  FormCreate(appDataRoot.empty() ? AppDataRoot() : appDataRoot);
+  Start(appDataRoot.empty() ? AppDataRoot() : appDataRoot);
   CreateDialogs();
   WireCommands();
   ShowGame();
@@ -66,34 +66,34 @@ TForm1::TForm1(Prompt* prompt, std::string appDataRoot, QWidget* parent)
   sizeFixed_ = true;
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::FormCreate(const std::string& appDataRoot) {
+void MainWindow::Start(const std::string& appDataRoot) {
   QSettingsStore settings;
   LoadAppearanceStore(appearanceStore_, settings);
   FollowLanguage(this, [this] { ApplyTexts(); });
   SwitchLanguage(language_, qtTexts_, RememberedLanguage());
   setWindowTitle(QApplication::applicationDisplayName());
-  game_->FormCreate(appDataRoot);
+  game_->Start(appDataRoot);
 }
 
 // The windows that follow the main window at start-up, hidden until a command shows them.
 // They have no parent widget: the main window's language pass must not re-text them.
-void TForm1::CreateDialogs() {
+void MainWindow::CreateDialogs() {
   // Its creation gives the main board the player's colours.
-  frmAppearance_ = std::make_unique<TfrmAppearance>(appearanceStore_, game_->sd991, language_);
-  frmAppearance_->setWindowModality(Qt::ApplicationModal);
-  connect(frmAppearance_.get(), &TfrmAppearance::mainBoardColoursChanged, this, [this] {
+  appearanceDialog_ = std::make_unique<AppearanceDialog>(appearanceStore_, game_->board, language_);
+  appearanceDialog_->setWindowModality(Qt::ApplicationModal);
+  connect(appearanceDialog_.get(), &AppearanceDialog::mainBoardColoursChanged, this, [this] {
     game_->RepaintForMode();
     ShowGame();
   });
 }
 
 // Runs now and after every change of language.
-void TForm1::ApplyTexts() {
+void MainWindow::ApplyTexts() {
   ApplyLanguage(this, language_.Table());
   for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
-           rb_none, rb_one, rb_all, chkcolor,
+           pencilAndPaperButton_, partCandidatesButton_, allCandidatesButton_, markingBox_,
            findChild<QAbstractButton*>(QStringLiteral("bt_clearcolor"))}) {
     FitCaption(button);
   }
@@ -106,19 +106,19 @@ void TForm1::ApplyTexts() {
   if (sizeFixed_) setFixedSize(sizeHint());
 }
 
-void TForm1::OnClick(const char* name, std::function<void()> handler) {
+void MainWindow::OnClick(const char* name, std::function<void()> handler) {
   if (auto* button = findChild<QToolButton*>(QString::fromLatin1(name))) {
     connect(button, &QToolButton::clicked, this, std::move(handler));
   }
 }
 
-void TForm1::OnMenu(const char* name, std::function<void()> handler) {
+void MainWindow::OnMenu(const char* name, std::function<void()> handler) {
   if (auto* action = findChild<QAction*>(QString::fromLatin1(name))) {
     connect(action, &QAction::triggered, this, std::move(handler));
   }
 }
 
-void TForm1::WireCommands() {
+void MainWindow::WireCommands() {
   WireGameCommands();
   WireBoardHover();
   WireWindowCommands();
@@ -127,7 +127,7 @@ void TForm1::WireCommands() {
   WireBoardDialogs();
 }
 
-void TForm1::WireGameCommands() {
+void MainWindow::WireGameCommands() {
   for (int level = 0; level < 5; ++level) {
     auto newGame = [this, level] {
       game_->NewGame(level);
@@ -137,14 +137,14 @@ void TForm1::WireGameCommands() {
     OnMenu(kNewGameItems[level], newGame);
   }
   OnClick("btRestart", [this] {
-    game_->btRestartClick();
+    game_->Restart();
     ShowGame();
-    if (game_->boardEnabled) rb_none->setFocus();
+    if (game_->boardEnabled) pencilAndPaperButton_->setFocus();
   });
 
   // Operation modes: a mouse press on "Pencil and Paper" may ask first; the radio button's
   // own check then runs the switch.
-  rb_none->installEventFilter(this);
+  pencilAndPaperButton_->installEventFilter(this);
   auto onMode = [this](QRadioButton* button, OperationMode mode) {
     connect(button, &QRadioButton::toggled, this, [this, mode](bool checked) {
       if (!checked) return;
@@ -152,27 +152,27 @@ void TForm1::WireGameCommands() {
       ShowGame();
     });
   };
-  onMode(rb_none, OperationMode::PencilAndPaper);
-  onMode(rb_one, OperationMode::PartCandidates);
-  onMode(rb_all, OperationMode::AllCandidates);
+  onMode(pencilAndPaperButton_, OperationMode::PencilAndPaper);
+  onMode(partCandidatesButton_, OperationMode::PartCandidates);
+  onMode(allCandidatesButton_, OperationMode::AllCandidates);
   // Selects "Pencil and Paper" as a mouse click on its radio button would.
   OnClick("ToolButton1", [this] {
-    const bool goOn = game_->rb_noneMouseDown();
+    const bool goOn = game_->ConfirmSwitchToPencilAndPaper();
     ShowGame();
-    if (goOn) rb_none->click();
+    if (goOn) pencilAndPaperButton_->click();
   });
 
   for (int d = 1; d <= 9; ++d) {
     connect(digitButtons[d - 1], &QToolButton::clicked, this, [this, d] {
-      game_->disnote11Click(d);
+      game_->SelectDigit(d);
       ShowGame();
     });
   }
-  connect(chkcolor, &QCheckBox::toggled, this,
-          [this](bool checked) { game_->chkcolor.checked = checked; });
-  connect(cbautoupdate, &QCheckBox::toggled, this,
-          [this](bool checked) { game_->cbautoupdate.checked = checked; });
-  connect(colorgrid1, &ColorGrid::foregroundChosen, this,
+  connect(markingBox_, &QCheckBox::toggled, this,
+          [this](bool checked) { game_->markingOn.checked = checked; });
+  connect(autoUpdateBox_, &QCheckBox::toggled, this,
+          [this](bool checked) { game_->autoUpdateCandidates.checked = checked; });
+  connect(markingColorGrid_, &ColorGrid::foregroundChosen, this,
           [this](int index) { game_->markingColorIndex = index; });
   OnClick("bt_clearcolor", [this] {
     game_->ClearMarking();
@@ -180,32 +180,32 @@ void TForm1::WireGameCommands() {
   });
 }
 
-void TForm1::WireBoardHover() {
-  connect(sd991, &BoardView::cellEntered, this, [this](int row, int col) {
+void MainWindow::WireBoardHover() {
+  connect(boardView_, &BoardView::cellEntered, this, [this](int row, int col) {
     game_->SetCellHover(row, col, true);
-    sd991->refresh();
+    boardView_->refresh();
     ShowStatus();
   });
-  connect(sd991, &BoardView::cellLeft, this, [this](int row, int col) {
+  connect(boardView_, &BoardView::cellLeft, this, [this](int row, int col) {
     game_->SetCellHover(row, col, false);
-    sd991->refresh();
+    boardView_->refresh();
   });
-  connect(sd991, &BoardView::panelEntered, this, [this](int row, int col, int digit) {
+  connect(boardView_, &BoardView::panelEntered, this, [this](int row, int col, int digit) {
     game_->SetPanelHover(row, col, digit, true);
-    sd991->refresh();
+    boardView_->refresh();
     ShowStatus();
   });
-  connect(sd991, &BoardView::panelLeft, this, [this](int row, int col, int digit) {
+  connect(boardView_, &BoardView::panelLeft, this, [this](int row, int col, int digit) {
     game_->SetPanelHover(row, col, digit, false);
-    sd991->refresh();
+    boardView_->refresh();
   });
 }
 
-void TForm1::WireWindowCommands() {
+void MainWindow::WireWindowCommands() {
   OnMenu("mnExit", [this] { close(); });
-  OnMenu("mnAppearance", [this] { frmAppearance_->exec(); });
+  OnMenu("mnAppearance", [this] { appearanceDialog_->exec(); });
   OnMenu("mnAbout", [this] {
-    Tfrm_about about(language_, this);
+    AboutDialog about(language_, this);
     about.exec();
   });
   for (const char* name : {"mnContent", "bthelp1", "bthelp2", "mnC1", "mnC2", "mnC3", "mnC4",
@@ -223,7 +223,7 @@ void TForm1::WireWindowCommands() {
   }
 }
 
-void TForm1::OpenHelp(const char* commandName) {
+void MainWindow::OpenHelp(const char* commandName) {
   const std::optional<HelpTopic> topic = HelpTopicForCommand(commandName);
   if (!topic) return;
   if (!help_) help_ = std::make_unique<HelpOpener>();
@@ -232,64 +232,65 @@ void TForm1::OpenHelp(const char* commandName) {
   }
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched->objectName() == QLatin1String("lbl1") &&
       event->type() == QEvent::MouseButtonRelease) {
     OpenHelp("lbl1");
     return true;
   }
-  if (watched == rb_none && event->type() == QEvent::MouseButtonPress) {
-    const bool goOn = game_->rb_noneMouseDown();
+  if (watched == pencilAndPaperButton_ && event->type() == QEvent::MouseButtonPress) {
+    const bool goOn = game_->ConfirmSwitchToPencilAndPaper();
     ShowGame();
     if (!goOn) return true;  // the player kept the candidates: the press never happened
   }
   return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::ShowGame() {
+void MainWindow::ShowGame() {
   const Game& g = *game_;
-  sd991->setEnabled(g.boardEnabled);
-  sd991->refresh();
+  boardView_->setEnabled(g.boardEnabled);
+  boardView_->refresh();
 
   // Checking a radio button from the state must not run the mode switch again.
-  QRadioButton* modeButton = g.mode == OperationMode::PencilAndPaper  ? rb_none
-                             : g.mode == OperationMode::AllCandidates ? rb_all
-                                                                      : rb_one;
-  for (QRadioButton* button : {rb_none, rb_one, rb_all}) {
+  QRadioButton* modeButton = g.mode == OperationMode::PencilAndPaper  ? pencilAndPaperButton_
+                             : g.mode == OperationMode::AllCandidates ? allCandidatesButton_
+                                                                      : partCandidatesButton_;
+  for (QRadioButton* button :
+       {pencilAndPaperButton_, partCandidatesButton_, allCandidatesButton_}) {
     const QSignalBlocker blocker(button);
     button->setChecked(button == modeButton);
   }
-  for (int d = 1; d <= 9; ++d) digitButtons[d - 1]->setChecked(g.digitDown[d - 1]);
+  for (int d = 1; d <= 9; ++d) digitButtons[d - 1]->setChecked(g.digits.IsDown(d));
   for (auto [box, state] :
-       {std::pair{cbautoupdate, g.cbautoupdate}, std::pair{chkcolor, g.chkcolor}}) {
+       {std::pair{autoUpdateBox_, g.autoUpdateCandidates}, std::pair{markingBox_, g.markingOn}}) {
     const QSignalBlocker blocker(box);
     box->setChecked(state.checked);
     box->setEnabled(state.enabled);
   }
-  colorgrid1->setForegroundIndex(g.markingColorIndex);
+  markingColorGrid_->setForegroundIndex(g.markingColorIndex);
 
   for (int d = 1; d <= 9; ++d) {
-    ProgressBars[d - 1]->setValue(g.counters[d - 1].position);
-    ProgressBars[d - 1]->setBarColor(g.counters[d - 1].color);
+    digitCounterBars_[d - 1]->setValue(g.digitCounters[d - 1].position);
+    digitCounterBars_[d - 1]->setBarColor(g.digitCounters[d - 1].color);
   }
 
-  const HistoryButtons& b = g.buttons;
-  btStartBranch->setEnabled(b.btStartBranch);
-  btAccept->setEnabled(b.btAccept);
-  btRejectBranch->setEnabled(b.btRejectBranch);
-  btfirst->setEnabled(b.btfirst);
-  btback->setEnabled(b.btback);
-  btnext->setEnabled(b.btnext);
-  btlast->setEnabled(b.btlast);
+  const HistoryButtons& b = g.history.buttons;
+  startBranchButton_->setEnabled(b.startBranch);
+  acceptBranchButton_->setEnabled(b.acceptBranch);
+  rejectBranchButton_->setEnabled(b.rejectBranch);
+  firstStepButton_->setEnabled(b.first);
+  previousStepButton_->setEnabled(b.previous);
+  nextStepButton_->setEnabled(b.next);
+  lastStepButton_->setEnabled(b.last);
 
-  ndtxt->setText(QString::fromStdString(g.ndtxt()));
-  WC_Label->setVisible(g.completionVisible);
+  levelLabel_->setText(QString::fromStdString(g.levelCaption()));
+  solvedBanner_->setVisible(g.solvedBannerVisible);
   ShowStatus();
   ShowTile();
 
-  TimeLabel1->ShowTime(g.TimeLabel1);
-  if (g.TimeLabel1.timerenabled != clockTimer_->isActive()) {
-    if (g.TimeLabel1.timerenabled) {
+  clockLabel_->ShowTime(g.clock);
+  if (g.clock.running != clockTimer_->isActive()) {
+    if (g.clock.running) {
       clockTimer_->start();
     } else {
       clockTimer_->stop();
@@ -297,25 +298,25 @@ void TForm1::ShowGame() {
   }
 }
 
-void TForm1::ShowStatus() {
+void MainWindow::ShowStatus() {
   const std::string& text = game_->statusText;
-  sb1Text_->setText(QString::fromStdString(text));
+  statusText_->setText(QString::fromStdString(text));
   QPalette palette = statusBar()->palette();
   palette.setColor(QPalette::Window, text.empty() ? QApplication::palette().color(QPalette::Button)
                                                   : kStatusHintColor);
   statusBar()->setPalette(palette);
 }
 
-bool TForm1::event(QEvent* event) {
+bool MainWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && game_ && !TileOpening()) {
-    game_->FormActivate();
+    game_->CloseTileOnActivation();
     ShowGame();
   }
   return QMainWindow::event(event);
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
-  game_->FormClose();
+void MainWindow::closeEvent(QCloseEvent* event) {
+  game_->SaveOnClose();
   QMainWindow::closeEvent(event);
 }
 

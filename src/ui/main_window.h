@@ -1,6 +1,6 @@
 #pragma once
 // The main window: the board with its labels, the tool bars, the right-hand column with the
-// operation modes, digit buttons, marking controls and digit counters, and the status bar.
+// operation modes, digit buttons, marking controls and digit digitCounters, and the status bar.
 // It owns the game, forwards the player's commands to it and re-reads the game's state into
 // its widgets afterwards. Every control carries its table name as objectName, which is also
 // the key of its texts in the language tables.
@@ -33,27 +33,27 @@ namespace vexlo::ui {
 
 class BoardView;
 class HelpOpener;
-class TfrmAppearance;
-class Tfrmgamelist;
-class Tfrmsolover;
-class Tfrmtile;
-class Tfrmprintselect;
-class Tfrmcopy;
-class Tfrm_new;
+class AppearanceDialog;
+class SavedGamesDialog;
+class HintWindow;
+class CandidateTileWindow;
+class PrintDialog;
+class CopyDialog;
+class NewPuzzleDialog;
 class DialogPicturePrompt;
-class TTimeLabelView;
+class ClockLabel;
 class ColorGrid;
-class Tmousepb;
+class DigitCounterBar;
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
   // prompt answers the game's questions; the window's own message boxes when null.
   // appDataRoot is where the data folder goes; the platform's folder when empty.
-  explicit TForm1(Prompt* prompt = nullptr, std::string appDataRoot = {},
-                  QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit MainWindow(Prompt* prompt = nullptr, std::string appDataRoot = {},
+                      QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   Game& game() { return *game_; }
 
@@ -69,7 +69,7 @@ class TForm1 : public QMainWindow {
 
  private:
   void BuildWindow();
-  void FormCreate(const std::string& appDataRoot);
+  void Start(const std::string& appDataRoot);
   void CreateDialogs();
   void CreateMenus();
   void CreateToolBars();
@@ -111,42 +111,40 @@ class TForm1 : public QMainWindow {
   bool sizeFixed_ = false;
   std::unique_ptr<Game> game_;
   // Dialogs read and write the game; declared after it, they are destroyed first.
-  std::unique_ptr<TfrmAppearance> frmAppearance_;
-  std::unique_ptr<Tfrmgamelist> frmgamelist_;
+  std::unique_ptr<AppearanceDialog> appearanceDialog_;
+  std::unique_ptr<SavedGamesDialog> savedGamesDialog_;
   hints::HintEngine hintEngine_;  // the program's one hint engine, kept between openings
-  std::unique_ptr<Tfrmsolover> frmsolover_;
-  std::unique_ptr<Tfrmprintselect> frmprintselect_;
-  std::unique_ptr<Tfrmcopy> frmcopy_;
-  std::unique_ptr<Tfrm_new> frm_new_;
+  std::unique_ptr<HintWindow> hintWindow_;
+  std::unique_ptr<PrintDialog> printDialog_;
+  std::unique_ptr<CopyDialog> copyDialog_;
+  std::unique_ptr<NewPuzzleDialog> newPuzzleDialog_;
   std::unique_ptr<DialogPicturePrompt> picturePrompt_;
-  Tfrmtile* frmtile_ = nullptr;  // a window of its own above this one
+  CandidateTileWindow* candidateTileWindow_ = nullptr;  // a window of its own above this one
 
   // Controls other parts of the window's behaviour address by name.
-  BoardView* sd991 = nullptr;
-  TTimeLabelView* TimeLabel1 = nullptr;
+  BoardView* boardView_ = nullptr;
+  ClockLabel* clockLabel_ = nullptr;
   QTimer* clockTimer_ = nullptr;
-  QLabel* ndtxt = nullptr;
-  QLabel* WC_Label = nullptr;
-  QLabel* sb1Text_ = nullptr;
-  std::array<Tmousepb*, 9> ProgressBars{};
+  QLabel* levelLabel_ = nullptr;
+  QLabel* solvedBanner_ = nullptr;
+  QLabel* statusText_ = nullptr;
+  std::array<DigitCounterBar*, 9> digitCounterBars_{};
   std::array<QToolButton*, 9> digitButtons{};
-  QRadioButton* rb_none = nullptr;
-  QRadioButton* rb_one = nullptr;
-  QRadioButton* rb_all = nullptr;
-  QCheckBox* cbautoupdate = nullptr;
-  QCheckBox* chkcolor = nullptr;
-  ColorGrid* colorgrid1 = nullptr;
-  QToolButton* btStartBranch = nullptr;
-  QToolButton* btAccept = nullptr;
-  QToolButton* btRejectBranch = nullptr;
-  QToolButton* btfirst = nullptr;
-  QToolButton* btback = nullptr;
-  QToolButton* btnext = nullptr;
-  QToolButton* btlast = nullptr;
+  QRadioButton* pencilAndPaperButton_ = nullptr;
+  QRadioButton* partCandidatesButton_ = nullptr;
+  QRadioButton* allCandidatesButton_ = nullptr;
+  QCheckBox* autoUpdateBox_ = nullptr;
+  QCheckBox* markingBox_ = nullptr;
+  ColorGrid* markingColorGrid_ = nullptr;
+  QToolButton* startBranchButton_ = nullptr;
+  QToolButton* acceptBranchButton_ = nullptr;
+  QToolButton* rejectBranchButton_ = nullptr;
+  QToolButton* firstStepButton_ = nullptr;
+  QToolButton* previousStepButton_ = nullptr;
+  QToolButton* nextStepButton_ = nullptr;
+  QToolButton* lastStepButton_ = nullptr;
   QMenu* languageMenu_ = nullptr;
   std::array<std::pair<Language, QAction*>, 3> languageActions_{};
 };
-
-using MainWindow = TForm1;
 
 }  // namespace vexlo::ui

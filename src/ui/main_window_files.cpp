@@ -3,19 +3,20 @@
 
 #include "game/replay_commands.h"
 #include "game/saved_game_commands.h"
-#include "ui/game_list_dialog.h"
 #include "ui/main_window.h"
 #include "ui/save_game_dialog.h"
+#include "ui/saved_games_dialog.h"
 
 namespace vexlo::ui {
 
-void TForm1::WireFileCommands() {
+void MainWindow::WireFileCommands() {
   // Created once, without a parent: the main window's language pass must not re-text it.
-  frmgamelist_ = std::make_unique<Tfrmgamelist>(*game_, language_);
-  frmgamelist_->setWindowModality(Qt::ApplicationModal);
-  connect(frmgamelist_.get(), &Tfrmgamelist::gameOpened, this, [this] {
+  savedGamesDialog_ = std::make_unique<SavedGamesDialog>(*game_, language_);
+  savedGamesDialog_->setWindowModality(Qt::ApplicationModal);
+  connect(savedGamesDialog_.get(), &SavedGamesDialog::gameOpened, this, [this] {
     ShowGame();
-    (game_->mode == OperationMode::AllCandidates ? rb_all : rb_none)->setFocus();
+    (game_->mode == OperationMode::AllCandidates ? allCandidatesButton_ : pencilAndPaperButton_)
+        ->setFocus();
   });
 
   auto command = [this](void (*run)(Game&)) {
@@ -29,9 +30,9 @@ void TForm1::WireFileCommands() {
   OnMenu("mnContinue", command(ContinueLastGame));
 
   auto saveBoard = [this] {
-    Tfrmsave dialog(language_);
+    SaveGameDialog dialog(language_);
     dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setLevel(game_->sd991.nd);
+    dialog.setLevel(game_->board.level);
     if (dialog.exec() == QDialog::Accepted) {
       SaveCurrentBoard(*game_, dialog.gameName(), dialog.level());
     }
@@ -40,8 +41,8 @@ void TForm1::WireFileCommands() {
   OnMenu("mnSaveCurrentBoard", saveBoard);
 
   auto showList = [this] {
-    frmgamelist_->Fill();
-    frmgamelist_->exec();
+    savedGamesDialog_->Fill();
+    savedGamesDialog_->exec();
   };
   OnClick("btDisplayYourGameList", showList);
   OnMenu("mnDisplayYourGameList1", showList);

@@ -12,10 +12,10 @@
 #include <QToolButton>
 
 #include "ui/board_view.h"
+#include "ui/clock_label.h"
 #include "ui/color_grid.h"
-#include "ui/digit_counter.h"
+#include "ui/digit_counter_bar.h"
 #include "ui/main_window.h"
-#include "ui/time_label.h"
 #include "ui/tool_icons.h"
 
 namespace vexlo::ui {
@@ -155,27 +155,27 @@ QLabel* FixedLabel(QWidget* parent, const QString& text, const QRect& geometry) 
 
 }  // namespace
 
-QMenu* TForm1::AddMenu(const char* name, const QString& caption) {
+QMenu* MainWindow::AddMenu(const char* name, const QString& caption) {
   QMenu* menu = menuBar()->addMenu(caption);
   menu->setObjectName(QString::fromLatin1(name));
   menu->menuAction()->setObjectName(QString::fromLatin1(name));
   return menu;
 }
 
-QAction* TForm1::AddMenuItem(QMenu* menu, const char* name, const QString& caption) {
+QAction* MainWindow::AddMenuItem(QMenu* menu, const char* name, const QString& caption) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(QString::fromLatin1(name));
   return action;
 }
 
-QAction* TForm1::AddMenuSeparator(QMenu* menu, const char* name) {
+QAction* MainWindow::AddMenuSeparator(QMenu* menu, const char* name) {
   QAction* action = menu->addSeparator();
   action->setObjectName(QString::fromLatin1(name));
   action->setText(QStringLiteral("-"));
   return action;
 }
 
-void TForm1::CreateMenus() {
+void MainWindow::CreateMenus() {
   auto fill = [this](QMenu* menu, const auto& entries) {
     for (const MenuEntry& entry : entries) {
       QAction* action = QString::fromLatin1(entry.caption) == QLatin1String("-")
@@ -209,7 +209,7 @@ void TForm1::CreateMenus() {
   developer->menuAction()->setVisible(false);
 }
 
-QToolButton* TForm1::AddToolButton(QToolBar* bar, const char* name, const char* icon) {
+QToolButton* MainWindow::AddToolButton(QToolBar* bar, const char* name, const char* icon) {
   auto* button = new QToolButton(bar);
   button->setObjectName(QString::fromLatin1(name));
   button->setIcon(ToolIcon(QString::fromLatin1(icon)));
@@ -219,11 +219,11 @@ QToolButton* TForm1::AddToolButton(QToolBar* bar, const char* name, const char* 
   return button;
 }
 
-void TForm1::AddToolSeparator(QToolBar* bar, const char* name) {
+void MainWindow::AddToolSeparator(QToolBar* bar, const char* name) {
   bar->addSeparator()->setObjectName(QString::fromLatin1(name));
 }
 
-void TForm1::CreateToolBars() {
+void MainWindow::CreateToolBars() {
   auto fill = [this](QToolBar* bar, const auto& entries) {
     for (const ToolEntry& entry : entries) {
       if (entry.icon == nullptr) {
@@ -247,70 +247,70 @@ void TForm1::CreateToolBars() {
 
   QToolBar* top = makeBar("ToolBar1", kTopBarHeight, Qt::TopToolBarArea);
   fill(top, kFileTools);
-  TimeLabel1 = new TTimeLabelView(top);
-  TimeLabel1->setObjectName(QStringLiteral("TimeLabel1"));
-  TimeLabel1->setFixedSize(77, 22);
-  top->addWidget(TimeLabel1);
+  clockLabel_ = new ClockLabel(top);
+  clockLabel_->setObjectName(QStringLiteral("TimeLabel1"));
+  clockLabel_->setFixedSize(77, 22);
+  top->addWidget(clockLabel_);
   // A tool bar paints its widgets in button colours; the clock keeps its own black and green.
-  TimeLabel1->setBackgroundRole(QPalette::Window);
-  TimeLabel1->setForegroundRole(QPalette::WindowText);
+  clockLabel_->setBackgroundRole(QPalette::Window);
+  clockLabel_->setForegroundRole(QPalette::WindowText);
   fill(top, kGameTools);
-  ndtxt = new QLabel(top);
-  ndtxt->setObjectName(QStringLiteral("ndtxt"));
-  ndtxt->setFixedSize(158, 22);
-  ndtxt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  top->addWidget(ndtxt);
+  levelLabel_ = new QLabel(top);
+  levelLabel_->setObjectName(QStringLiteral("ndtxt"));
+  levelLabel_->setFixedSize(158, 22);
+  levelLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  top->addWidget(levelLabel_);
 
   addToolBarBreak(Qt::BottomToolBarArea);
   QToolBar* bottom = makeBar("ToolBar2", kBottomBarHeight, Qt::BottomToolBarArea);
-  cbautoupdate = new QCheckBox(QStringLiteral("Auto Update Candidates"), bottom);
-  cbautoupdate->setObjectName(QStringLiteral("cbautoupdate"));
-  bottom->addWidget(cbautoupdate);
+  autoUpdateBox_ = new QCheckBox(QStringLiteral("Auto Update Candidates"), bottom);
+  autoUpdateBox_->setObjectName(QStringLiteral("cbautoupdate"));
+  bottom->addWidget(autoUpdateBox_);
   fill(bottom, kPlayTools);
-  WC_Label = new QLabel(bottom);
-  WC_Label->setObjectName(QStringLiteral("WC_Label"));
-  WC_Label->setVisible(false);
-  bottom->addWidget(WC_Label);
+  solvedBanner_ = new QLabel(bottom);
+  solvedBanner_->setObjectName(QStringLiteral("WC_Label"));
+  solvedBanner_->setVisible(false);
+  bottom->addWidget(solvedBanner_);
 
-  btStartBranch = findChild<QToolButton*>(QStringLiteral("btStartBranch"));
-  btAccept = findChild<QToolButton*>(QStringLiteral("btAccept"));
-  btRejectBranch = findChild<QToolButton*>(QStringLiteral("btRejectBranch"));
-  btfirst = findChild<QToolButton*>(QStringLiteral("btfirst"));
-  btback = findChild<QToolButton*>(QStringLiteral("btback"));
-  btnext = findChild<QToolButton*>(QStringLiteral("btnext"));
-  btlast = findChild<QToolButton*>(QStringLiteral("btlast"));
+  startBranchButton_ = findChild<QToolButton*>(QStringLiteral("btStartBranch"));
+  acceptBranchButton_ = findChild<QToolButton*>(QStringLiteral("btAccept"));
+  rejectBranchButton_ = findChild<QToolButton*>(QStringLiteral("btRejectBranch"));
+  firstStepButton_ = findChild<QToolButton*>(QStringLiteral("btfirst"));
+  previousStepButton_ = findChild<QToolButton*>(QStringLiteral("btback"));
+  nextStepButton_ = findChild<QToolButton*>(QStringLiteral("btnext"));
+  lastStepButton_ = findChild<QToolButton*>(QStringLiteral("btlast"));
 }
 
-void TForm1::CreateBoardPanel(QWidget* client) {
+void MainWindow::CreateBoardPanel(QWidget* client) {
   auto* panel = new QFrame(client);
   panel->setObjectName(QStringLiteral("Panel1"));
   panel->setGeometry(6, 31 - kTop, 466, 462);
   panel->setFrameShape(QFrame::Panel);
   panel->setFrameShadow(QFrame::Sunken);
 
-  sd991 = new BoardView(game_->sd991, panel);
-  sd991->setObjectName(QStringLiteral("sd991"));
-  sd991->move(25, 20);
+  boardView_ = new BoardView(game_->board, panel);
+  boardView_->setObjectName(QStringLiteral("sd991"));
+  boardView_->move(25, 20);
 
   // Row letters left of the board and column digits above it, centred on the cells.
-  constexpr int kHalfCell = TPICSD33::kCellSize / 2;
+  constexpr int kHalfCell = GameBoard::kCellSize / 2;
   for (int i = 1; i <= 9; ++i) {
-    const int rowCentre = 20 + TPICSD33::CellTop(i) + kHalfCell;
+    const int rowCentre = 20 + GameBoard::CellTop(i) + kHalfCell;
     FixedLabel(panel, QString(QChar(u'A' + i - 1)), QRect(4, rowCentre - 8, 18, 16));
-    const int colCentre = 25 + TPICSD33::CellLeft(i) + kHalfCell;
+    const int colCentre = 25 + GameBoard::CellLeft(i) + kHalfCell;
     FixedLabel(panel, QString::number(i), QRect(colCentre - 8, 3, 16, 16));
   }
 
   // The link label under the board.
   auto* link = new QLabel(panel);
   link->setObjectName(QStringLiteral("lbl1"));
-  link->setGeometry(25, 20 + TPICSD33::kBoardSize + 2, TPICSD33::kBoardSize, 16);
+  link->setGeometry(25, 20 + GameBoard::kBoardSize + 2, GameBoard::kBoardSize, 16);
   link->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   link->setCursor(Qt::PointingHandCursor);
   link->setStyleSheet(QStringLiteral("QLabel { color: #0b5cad; text-decoration: underline; }"));
 }
 
-void TForm1::CreateRightColumn(QWidget* client) {
+void MainWindow::CreateRightColumn(QWidget* client) {
   // A plain panel holds the right-hand column; positions below are the window's, shifted.
   constexpr int kColumnLeft = 474;
   auto* column = new QWidget(client);
@@ -327,10 +327,10 @@ void TForm1::CreateRightColumn(QWidget* client) {
     button->setGeometry(6, top, 99, 18);
     return button;
   };
-  rb_none = radio("rb_none", "Pencil and Paper", 17);
-  rb_all = radio("rb_all", "All Candidates", 35);
-  rb_one = radio("rb_one", "Part Candidates", 53);
-  rb_none->setChecked(true);
+  pencilAndPaperButton_ = radio("rb_none", "Pencil and Paper", 17);
+  allCandidatesButton_ = radio("rb_all", "All Candidates", 35);
+  partCandidatesButton_ = radio("rb_one", "Part Candidates", 53);
+  pencilAndPaperButton_->setChecked(true);
 
   constexpr int kDigitLeft[] = {5, 38, 71};
   constexpr int kDigitTop[] = {75, 104, 133};
@@ -348,12 +348,12 @@ void TForm1::CreateRightColumn(QWidget* client) {
   auto* marking = new QGroupBox(QStringLiteral("Color Panel"), column);
   marking->setObjectName(QStringLiteral("grpColorPanel"));
   marking->setGeometry(QRect(at(480, 219), QSize(107, 173)));
-  chkcolor = new QCheckBox(QStringLiteral("Marking"), marking);
-  chkcolor->setObjectName(QStringLiteral("chkcolor"));
-  chkcolor->setGeometry(6, 17, 99, 18);
-  colorgrid1 = new ColorGrid(marking);
-  colorgrid1->setObjectName(QStringLiteral("colorgrid1"));
-  colorgrid1->move(5, 38);
+  markingBox_ = new QCheckBox(QStringLiteral("Marking"), marking);
+  markingBox_->setObjectName(QStringLiteral("chkcolor"));
+  markingBox_->setGeometry(6, 17, 99, 18);
+  markingColorGrid_ = new ColorGrid(marking);
+  markingColorGrid_->setObjectName(QStringLiteral("colorgrid1"));
+  markingColorGrid_->move(5, 38);
   auto* clear = new QToolButton(marking);
   clear->setObjectName(QStringLiteral("bt_clearcolor"));
   clear->setText(QStringLiteral("Clear Marking"));
@@ -369,28 +369,28 @@ void TForm1::CreateRightColumn(QWidget* client) {
     help->raise();
   }
 
-  // The digit counters, counter 1 leftmost, alternately 12 and 13 pixels apart.
+  // The digit digitCounters, counter 1 leftmost, alternately 12 and 13 pixels apart.
   for (int d = 1, left = 481; d <= 9; ++d) {
-    auto* counter = new Tmousepb(column);
+    auto* counter = new DigitCounterBar(column);
     counter->setObjectName(QStringLiteral("ProgressBar%1").arg(d));
     counter->move(at(left, 432));
-    ProgressBars[d - 1] = counter;
+    digitCounterBars_[d - 1] = counter;
     left += d % 2 == 1 ? 12 : 13;
   }
 }
 
-void TForm1::CreateStatusBar() {
+void MainWindow::CreateStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setObjectName(QStringLiteral("sb1"));
   bar->setFixedHeight(kStatusBarHeight);
   bar->setSizeGripEnabled(false);
   bar->setAutoFillBackground(true);
-  sb1Text_ = new QLabel(bar);
-  sb1Text_->setObjectName(QStringLiteral("sb1Panel0"));
-  bar->addWidget(sb1Text_, 1);
+  statusText_ = new QLabel(bar);
+  statusText_->setObjectName(QStringLiteral("sb1Panel0"));
+  bar->addWidget(statusText_, 1);
 }
 
-void TForm1::BuildWindow() {
+void MainWindow::BuildWindow() {
   CreateMenus();
   CreateToolBars();
   auto* client = new QWidget(this);

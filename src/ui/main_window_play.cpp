@@ -1,4 +1,4 @@
-// The main window's play wiring: mouse on the board, digit buttons and counters, the digit
+// The main window's play wiring: mouse on the board, digit buttons and digitCounters, the digit
 // keys and Tab, the step and branch buttons with undo and redo keys, and the status-bar
 // help texts.
 #include <QAction>
@@ -10,34 +10,36 @@
 #include <QWindow>
 
 #include "ui/board_view.h"
+#include "ui/candidate_tile_window.h"
 #include "ui/color_grid.h"
-#include "ui/digit_counter.h"
+#include "ui/digit_counter_bar.h"
 #include "ui/event_hook.h"
 #include "ui/main_keyboard_digit.h"
 #include "ui/main_window.h"
 #include "ui/mouse_button_of.h"
-#include "ui/tile_window.h"
 
 namespace vexlo::ui {
 
-void TForm1::WirePlay() {
-  connect(sd991, &BoardView::cellMouseDown, this, [this](int row, int col, MouseButton button) {
-    game_->CellMouseDown(row, col, button);
-    ShowGame();
-  });
-  connect(sd991, &BoardView::panelMouseDown, this,
+void MainWindow::WirePlay() {
+  connect(boardView_, &BoardView::cellMouseDown, this,
+          [this](int row, int col, MouseButton button) {
+            game_->ClickCell(row, col, button);
+            ShowGame();
+          });
+  connect(boardView_, &BoardView::panelMouseDown, this,
           [this](int row, int col, int digit, MouseButton button) {
-            game_->CandidateMouseDown(row, col, digit, button);
+            game_->ClickCandidate(row, col, digit, button);
             ShowGame();
           });
   for (int d = 1; d <= 9; ++d) {
-    connect(ProgressBars[d - 1], &Tmousepb::pressed, this, [this, d](Qt::MouseButton button) {
-      game_->ProgressBarMouseDown(d, MouseButtonOf(button));
-      ShowGame();
-    });
+    connect(digitCounterBars_[d - 1], &DigitCounterBar::pressed, this,
+            [this, d](Qt::MouseButton button) {
+              game_->PressDigitCounter(d, MouseButtonOf(button));
+              ShowGame();
+            });
   }
-  frmtile_ = new Tfrmtile(*game_, language_, this);
-  connect(frmtile_, &Tfrmtile::gameChanged, this, &TForm1::ShowGame);
+  candidateTileWindow_ = new CandidateTileWindow(*game_, language_, this);
+  connect(candidateTileWindow_, &CandidateTileWindow::gameChanged, this, &MainWindow::ShowGame);
   WireHistoryCommands();
   // Keys, the right button on digit buttons and the status hints are watched application
   // wide: the window sees a key before the control that has the focus.
@@ -45,15 +47,12 @@ void TForm1::WirePlay() {
       [this](QObject* watched, QEvent* event) { return PlayEvent(watched, event); }, this));
 }
 
-void TForm1::WireHistoryCommands() {
+void MainWindow::WireHistoryCommands() {
   const std::pair<const char*, void (Game::*)()> commands[] = {
-      {"btfirst", &Game::btfirstClick},
-      {"btback", &Game::btbackClick},
-      {"btnext", &Game::btnextClick},
-      {"btlast", &Game::btlastClick},
-      {"btStartBranch", &Game::btStartBranchClick},
-      {"btAccept", &Game::btAcceptClick},
-      {"btRejectBranch", &Game::btRejectBranchClick}};
+      {"btfirst", &Game::GoToFirstStep},      {"btback", &Game::GoToPreviousStep},
+      {"btnext", &Game::GoToNextStep},        {"btlast", &Game::GoToLastStep},
+      {"btStartBranch", &Game::StartBranch},  {"btAccept", &Game::AcceptBranch},
+      {"btRejectBranch", &Game::RejectBranch}};
   for (const auto& [name, method] : commands) {
     OnClick(name, [this, method] {
       (game_.get()->*method)();
@@ -72,19 +71,19 @@ void TForm1::WireHistoryCommands() {
     });
   };
   addStepKeys(QKeySequence::keyBindings(QKeySequence::Undo), QKeySequence(Qt::CTRL | Qt::Key_Z),
-              btback);
+              previousStepButton_);
   addStepKeys(QKeySequence::keyBindings(QKeySequence::Redo), QKeySequence(Qt::CTRL | Qt::Key_Y),
-              btnext);
+              nextStepButton_);
 }
 
-bool TForm1::PlayEvent(QObject* watched, QEvent* event) {
+bool MainWindow::PlayEvent(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
       return QApplication::activeWindow() == this && PlayKey(*static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress: {
       const int digit = DigitButtonIndex(watched);
       if (digit == 0 || static_cast<QMouseEvent*>(event)->button() != Qt::RightButton) break;
-      game_->disnote1RightClick(digit);
+      game_->ToggleDigit(digit);
       ShowGame();
       return true;
     }
@@ -100,7 +99,7 @@ bool TForm1::PlayEvent(QObject* watched, QEvent* event) {
   return false;
 }
 
-bool TForm1::PlayKey(const QKeyEvent& key) {
+bool MainWindow::PlayKey(const QKeyEvent& key) {
   if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
     game_->TabKey();
     ShowGame();
@@ -113,50 +112,52 @@ bool TForm1::PlayKey(const QKeyEvent& key) {
   return true;
 }
 
-void TForm1::ShowTile() {
-  if (frmtile_ == nullptr) return;
+void MainWindow::ShowTile() {
+  if (candidateTileWindow_ == nullptr) return;
   const TileState& tile = game_->tile;
   if (!tile.visible) {
-    if (!frmtile_->isVisible()) return;
+    if (!candidateTileWindow_->isVisible()) return;
     // Closed from the tile itself: the keyboard goes back to the board's window.
-    const bool hadKeyboard = QApplication::activeWindow() == frmtile_;
-    frmtile_->hide();
+    const bool hadKeyboard = QApplication::activeWindow() == candidateTileWindow_;
+    candidateTileWindow_->hide();
     if (hadKeyboard && windowHandle() != nullptr) windowHandle()->requestActivate();
-  } else if (!frmtile_->isVisible()) {
+  } else if (!candidateTileWindow_->isVisible()) {
     const QRect cell = BoardView::CellRect(tile.tileRow, tile.tileCol);
-    frmtile_->Open(QRect(sd991->mapToGlobal(cell.topLeft()), cell.size()));
+    candidateTileWindow_->Open(QRect(boardView_->mapToGlobal(cell.topLeft()), cell.size()));
   } else {
-    frmtile_->ShowButtons();
+    candidateTileWindow_->ShowButtons();
   }
 }
 
-bool TForm1::TileOpening() const {
-  return frmtile_ != nullptr && frmtile_->isVisible() && !frmtile_->hadKeyboard();
+bool MainWindow::TileOpening() const {
+  return candidateTileWindow_ != nullptr && candidateTileWindow_->isVisible() &&
+         !candidateTileWindow_->hadKeyboard();
 }
 
-int TForm1::DigitButtonIndex(const QObject* object) const {
+int MainWindow::DigitButtonIndex(const QObject* object) const {
   for (int d = 1; d <= 9; ++d) {
     if (digitButtons[d - 1] == object) return d;
   }
   return 0;
 }
 
-void TForm1::HintFor(QWidget* widget, bool entered) {
+void MainWindow::HintFor(QWidget* widget, bool entered) {
   // The board explains its cells itself; "ToolButton1" leaves the bar as it is.
-  if (widget == sd991 || sd991->isAncestorOf(widget) ||
+  if (widget == boardView_ || boardView_->isAncestorOf(widget) ||
       widget->objectName() == QLatin1String("ToolButton1")) {
     return;
   }
-  const bool hinted = qobject_cast<QAbstractButton*>(widget) != nullptr || widget == colorgrid1;
+  const bool hinted =
+      qobject_cast<QAbstractButton*>(widget) != nullptr || widget == markingColorGrid_;
   if (!entered) {
     // Leaving a control for the panel around it, which reports no entering of its own.
-    if (hinted) game_->ClearHint();
+    if (hinted) game_->ClearStatusHelp();
   } else if (DigitButtonIndex(widget) != 0) {
-    game_->DigitButtonHint();
+    game_->ShowDigitButtonHelp();
   } else if (hinted) {
-    game_->ShowHint(widget->toolTip().toStdString());
+    game_->ShowStatusHelp(widget->toolTip().toStdString());
   } else {
-    game_->ClearHint();
+    game_->ClearStatusHelp();
   }
   ShowStatus();
 }

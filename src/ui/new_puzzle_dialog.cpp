@@ -27,17 +27,17 @@ const DialogTexts kTexts = {
 
 }  // namespace
 
-Tfrm_new::Tfrm_new(Game& game, const ActiveLanguage& language, QWidget* parent)
+NewPuzzleDialog::NewPuzzleDialog(Game& game, const ActiveLanguage& language, QWidget* parent)
     : QDialog(parent),
       game_(game),
       language_(language),
-      import_(std::make_unique<TfrmImport>(language, game.prompt())) {
+      import_(std::make_unique<ImportDialog>(language, game.prompt())) {
   setObjectName(QString::fromUtf8(kDialogName.data(), kDialogName.size()));
   setFixedSize(kClientSize);
 
-  sdnewView_ = new BoardView(sdnew_, this);
-  sdnewView_->setObjectName(QStringLiteral("sdnew"));
-  sdnewView_->move(kBoardAt);
+  newPuzzleBoardView_ = new BoardView(newPuzzleBoard_, this);
+  newPuzzleBoardView_->setObjectName(QStringLiteral("sdnew"));
+  newPuzzleBoardView_->move(kBoardAt);
 
   // Top to bottom in the column right of the board, 29 pixels apart.
   struct ButtonPlace {
@@ -56,69 +56,69 @@ Tfrm_new::Tfrm_new(Game& game, const ActiveLanguage& language, QWidget* parent)
     button->setAutoDefault(false);
     *place.button = button;
   }
-  connect(Button5, &QPushButton::clicked, this, &Tfrm_new::Button5Click);
-  connect(Button6, &QPushButton::clicked, this, &Tfrm_new::Button6Click);
-  connect(Button3, &QPushButton::clicked, this, &Tfrm_new::Button3Click);
-  connect(Button1, &QPushButton::clicked, this, &Tfrm_new::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &Tfrm_new::Button2Click);
+  connect(Button5, &QPushButton::clicked, this, &NewPuzzleDialog::Button5Click);
+  connect(Button6, &QPushButton::clicked, this, &NewPuzzleDialog::Button6Click);
+  connect(Button3, &QPushButton::clicked, this, &NewPuzzleDialog::Button3Click);
+  connect(Button1, &QPushButton::clicked, this, &NewPuzzleDialog::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &NewPuzzleDialog::Button2Click);
   connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
 
   FollowLanguage(this, [this] {
     ApplyDialogTexts(this, language_.Table(), kTexts);
     UnifyFonts(this);
   });
-  ClearImportBoard(sdnew_);
+  ClearImportBoard(newPuzzleBoard_);
   WireBoard();
 }
 
-Tfrm_new::~Tfrm_new() = default;
+NewPuzzleDialog::~NewPuzzleDialog() = default;
 
-void Tfrm_new::WireBoard() {
-  connect(sdnewView_, &BoardView::cellMouseDown, this,
+void NewPuzzleDialog::WireBoard() {
+  connect(newPuzzleBoardView_, &BoardView::cellMouseDown, this,
           [this](int row, int col, MouseButton button) {
-            NewPuzzleCellMouseDown(sdnew_, row, col, button);
+            NewPuzzleCellMouseDown(newPuzzleBoard_, row, col, button);
             Redraw();
           });
-  connect(sdnewView_, &BoardView::panelMouseDown, this,
+  connect(newPuzzleBoardView_, &BoardView::panelMouseDown, this,
           [this](int row, int col, int digit, MouseButton button) {
-            NewPuzzlePanelMouseDown(sdnew_, row, col, digit, button);
+            NewPuzzlePanelMouseDown(newPuzzleBoard_, row, col, digit, button);
             Redraw();
           });
   auto hover = [this](int row, int col, int digit, bool on) {
-    if (sdnew_.SetEnter(row, col, digit, on)) Redraw();
+    if (newPuzzleBoard_.SetHovered(row, col, digit, on)) Redraw();
   };
-  connect(sdnewView_, &BoardView::cellEntered, this,
+  connect(newPuzzleBoardView_, &BoardView::cellEntered, this,
           [hover](int row, int col) { hover(row, col, 0, true); });
-  connect(sdnewView_, &BoardView::cellLeft, this,
+  connect(newPuzzleBoardView_, &BoardView::cellLeft, this,
           [hover](int row, int col) { hover(row, col, 0, false); });
-  connect(sdnewView_, &BoardView::panelEntered, this,
+  connect(newPuzzleBoardView_, &BoardView::panelEntered, this,
           [hover](int row, int col, int digit) { hover(row, col, digit, true); });
-  connect(sdnewView_, &BoardView::panelLeft, this,
+  connect(newPuzzleBoardView_, &BoardView::panelLeft, this,
           [hover](int row, int col, int digit) { hover(row, col, digit, false); });
 }
 
-void Tfrm_new::Redraw() { sdnewView_->refresh(); }
+void NewPuzzleDialog::Redraw() { newPuzzleBoardView_->refresh(); }
 
-void Tfrm_new::Button5Click() {
-  LoadPuzzleFromBoard(sdnew_, game_.sd991);
+void NewPuzzleDialog::Button5Click() {
+  LoadPuzzleFromBoard(newPuzzleBoard_, game_.board);
   Redraw();
 }
 
-void Tfrm_new::Button6Click() {
-  import_->ShowFor(sdnew_);
+void NewPuzzleDialog::Button6Click() {
+  import_->ShowFor(newPuzzleBoard_);
   Redraw();
 }
 
-void Tfrm_new::Button3Click() {
+void NewPuzzleDialog::Button3Click() {
   if (!game_.prompt().AskYesNo(game_.LangText("msg_frm_new_clear"))) return;
-  ClearImportBoard(sdnew_);
+  ClearImportBoard(newPuzzleBoard_);
   Redraw();
 }
 
-void Tfrm_new::Button1Click() { CheckPuzzleCommand(game_, sdnew_); }
+void NewPuzzleDialog::Button1Click() { CheckPuzzleCommand(game_, newPuzzleBoard_); }
 
-void Tfrm_new::Button2Click() {
-  if (PlayNewPuzzle(game_, sdnew_)) accept();
+void NewPuzzleDialog::Button2Click() {
+  if (PlayNewPuzzle(game_, newPuzzleBoard_)) accept();
 }
 
 }  // namespace vexlo::ui

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "board/board.h"
+#include "board/game_board.h"
 #include "settings/language_active.h"
 
 class QPushButton;
@@ -18,20 +18,20 @@ class Game;
 namespace vexlo::ui {
 
 class BoardView;
-class TfrmImport;
+class ImportDialog;
 
-class Tfrm_new : public QDialog {
+class NewPuzzleDialog : public QDialog {
   Q_OBJECT
 
  public:
   // `game` and `language` must outlive the dialog; the game's prompt asks its questions.
   // Keep one dialog for the whole run: its board and the import text stay between openings.
-  Tfrm_new(Game& game, const ActiveLanguage& language, QWidget* parent = nullptr);
-  ~Tfrm_new() override;
+  NewPuzzleDialog(Game& game, const ActiveLanguage& language, QWidget* parent = nullptr);
+  ~NewPuzzleDialog() override;
 
-  TPICSD33& board() { return sdnew_; }
-  BoardView* boardView() const { return sdnewView_; }
-  TfrmImport& importDialog() { return *import_; }
+  GameBoard& board() { return newPuzzleBoard_; }
+  BoardView* boardView() const { return newPuzzleBoardView_; }
+  ImportDialog& importDialog() { return *import_; }
 
   // The buttons' handlers. exec() returns Accepted when "Play Puzzle" made the puzzle the
   // main window's game; the caller then shows the game.
@@ -47,10 +47,10 @@ class Tfrm_new : public QDialog {
 
   Game& game_;
   const ActiveLanguage& language_;
-  TPICSD33 sdnew_{BoardPreset::ImportCreate};
-  std::unique_ptr<TfrmImport> import_;  // without a parent: it follows the language itself
+  GameBoard newPuzzleBoard_{BoardPreset::ImportCreate};
+  std::unique_ptr<ImportDialog> import_;  // without a parent: it follows the language itself
 
-  BoardView* sdnewView_ = nullptr;
+  BoardView* newPuzzleBoardView_ = nullptr;
   QPushButton* Button1 = nullptr;  // Check Puzzle
   QPushButton* Button2 = nullptr;  // Play Puzzle
   QPushButton* Button3 = nullptr;  // Clear Grid
@@ -58,7 +58,5 @@ class Tfrm_new : public QDialog {
   QPushButton* Button5 = nullptr;  // Load Puzzle
   QPushButton* Button6 = nullptr;  // Import
 };
-
-using NewPuzzleDialog = Tfrm_new;
 
 }  // namespace vexlo::ui

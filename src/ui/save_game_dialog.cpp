@@ -27,7 +27,7 @@ const DialogTexts kTexts = {
 
 }  // namespace
 
-Tfrmsave::Tfrmsave(const ActiveLanguage& language, QWidget* parent) : QDialog(parent) {
+SaveGameDialog::SaveGameDialog(const ActiveLanguage& language, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmsave"));
 
   Label1 = new QLabel(this);
@@ -81,11 +81,11 @@ Tfrmsave::Tfrmsave(const ActiveLanguage& language, QWidget* parent) : QDialog(pa
   });
 }
 
-std::string Tfrmsave::gameName() const { return Edit1->text().toStdString(); }
+std::string SaveGameDialog::gameName() const { return Edit1->text().toStdString(); }
 
-int Tfrmsave::level() const { return std::max(0, levels_->checkedId()); }
+int SaveGameDialog::level() const { return std::max(0, levels_->checkedId()); }
 
-void Tfrmsave::setLevel(int level) {
+void SaveGameDialog::setLevel(int level) {
   levels_->button(level >= 0 && level < kLevels ? level : kUnknownLevel)->setChecked(true);
 }
 

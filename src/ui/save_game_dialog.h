@@ -17,12 +17,12 @@ class QRadioButton;
 
 namespace vexlo::ui {
 
-class Tfrmsave : public QDialog {
+class SaveGameDialog : public QDialog {
   Q_OBJECT
 
  public:
   // `language` is the program's active table; it must outlive the dialog.
-  explicit Tfrmsave(const ActiveLanguage& language, QWidget* parent = nullptr);
+  explicit SaveGameDialog(const ActiveLanguage& language, QWidget* parent = nullptr);
 
   std::string gameName() const;  // as typed
   int level() const;             // 0..5
@@ -37,7 +37,5 @@ class Tfrmsave : public QDialog {
   QGroupBox* RadioGroup1 = nullptr;
   QButtonGroup* levels_ = nullptr;
 };
-
-using SaveGameDialog = Tfrmsave;
 
 }  // namespace vexlo::ui

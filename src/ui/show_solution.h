@@ -1,5 +1,5 @@
 #pragma once
-// The main window's "Check Error" and "Show Solution" commands with their windows.
+// The main window's "Check Error" and "ShowPanels Solution" commands with their windows.
 
 class QWidget;
 
@@ -13,10 +13,10 @@ namespace vexlo::ui {
 class BoardView;
 
 // Paints the wrong entries of the game's board (or tells that there are none) and redraws.
-void btcheckClick(Game& game, BoardView* view);
+void CheckForErrors(Game& game, BoardView* view);
 
 // Asks first; then the solution window, or the message and the multiple-solutions viewer, or
 // the message that there is no solution. The game is not changed.
-void btsolveClick(Game& game, const ActiveLanguage& language, QWidget* parent);
+void LookUpSolution(Game& game, const ActiveLanguage& language, QWidget* parent);
 
 }  // namespace vexlo::ui

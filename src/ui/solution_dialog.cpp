@@ -17,17 +17,17 @@ const DialogTexts kTexts = {kDialogName, {"Button1"}, {}, {}};
 
 }  // namespace
 
-Tfrmda::Tfrmda(const ActiveLanguage& language, QWidget* parent) : QDialog(parent) {
+SolutionDialog::SolutionDialog(const ActiveLanguage& language, QWidget* parent) : QDialog(parent) {
   setObjectName(QString::fromUtf8(kDialogName.data(), kDialogName.size()));
   setFixedSize(512, 432);
   setModal(true);
 
   board_.LayoutCells();
-  sd991 = new BoardView(board_, this);
-  sd991->setObjectName(QStringLiteral("sd991"));
-  sd991->setGeometry(5, 5, TPICSD33::kBoardSize, TPICSD33::kBoardSize);
+  boardView_ = new BoardView(board_, this);
+  boardView_->setObjectName(QStringLiteral("sd991"));
+  boardView_->setGeometry(5, 5, GameBoard::kBoardSize, GameBoard::kBoardSize);
   // The board only shows: no clicks, no hover frames.
-  sd991->setAttribute(Qt::WA_TransparentForMouseEvents);
+  boardView_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   Button1 = new QPushButton(this);
   Button1->setObjectName(QStringLiteral("Button1"));
@@ -41,9 +41,9 @@ Tfrmda::Tfrmda(const ActiveLanguage& language, QWidget* parent) : QDialog(parent
   });
 }
 
-void Tfrmda::ShowSolution(const TPICSD33& mainBoard, std::string_view solution) {
+void SolutionDialog::ShowSolution(const GameBoard& mainBoard, std::string_view solution) {
   FillSolutionBoard(board_, mainBoard, solution);
-  sd991->refresh();
+  boardView_->refresh();
 }
 
 }  // namespace vexlo::ui

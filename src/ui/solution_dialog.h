@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <string_view>
 
-#include "board/board.h"
+#include "board/game_board.h"
 #include "settings/language_active.h"
 
 class QPushButton;
@@ -14,23 +14,23 @@ namespace vexlo::ui {
 
 class BoardView;
 
-class Tfrmda : public QDialog {
+class SolutionDialog : public QDialog {
   Q_OBJECT
 
  public:
   // `language` is the program's active table; it must outlive the window.
-  explicit Tfrmda(const ActiveLanguage& language, QWidget* parent = nullptr);
+  explicit SolutionDialog(const ActiveLanguage& language, QWidget* parent = nullptr);
 
   // Fills the board from `solution` (81 digits) and the givens of `mainBoard`.
-  void ShowSolution(const TPICSD33& mainBoard, std::string_view solution);
+  void ShowSolution(const GameBoard& mainBoard, std::string_view solution);
 
-  TPICSD33& board() { return board_; }
+  GameBoard& board() { return board_; }
 
-  BoardView* sd991 = nullptr;
+  BoardView* boardView_ = nullptr;
   QPushButton* Button1 = nullptr;
 
  private:
-  TPICSD33 board_{BoardPreset::Solution};
+  GameBoard board_{BoardPreset::Solution};
 };
 
 }  // namespace vexlo::ui

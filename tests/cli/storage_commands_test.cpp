@@ -35,7 +35,7 @@ std::string PuzzleState() {
 }
 
 std::string ImportedState(const std::vector<std::string>& lines) {
-  TPICSD33 board(BoardPreset::ImportCreate);
+  GameBoard board(BoardPreset::ImportCreate);
   ClearImportBoard(board);
   ImportPuzzleText(board, lines);
   return WriteBoardState(board);

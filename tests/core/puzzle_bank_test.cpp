@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "core/grid.h"
 #include "core/scripted_random_fixture.h"
 #include "core/solver.h"
@@ -29,7 +28,7 @@ std::vector<std::string> Lines(int n) {
 // Which line a draw of k picks: the position of the only given. The 200 transformations
 // that follow swap columns 7 and 8 back and forth, so the given stays where it was.
 int DrawnWith(const std::vector<std::string>& lines, int k) {
-  TQJ holder;
+  PuzzleHolder holder;
   std::deque<int> script{k};
   for (int i = 0; i < 200; ++i) script.insert(script.end(), {3, 1, 1});
   ScriptedRandom rng(script);
@@ -47,7 +46,7 @@ TEST(PuzzleBank, EveryLineCanBeDrawnIncludingTheLast) {
 }
 
 TEST(PuzzleBank, EmptyListOrUnknownLevelLeavesTheHolderAlone) {
-  TQJ holder;
+  PuzzleHolder holder;
   RandomEngine rng(1);
   EXPECT_FALSE(DrawFromList(holder, {}, rng));
   EXPECT_FALSE(DrawBankPuzzle(holder, 5));
@@ -56,7 +55,7 @@ TEST(PuzzleBank, EmptyListOrUnknownLevelLeavesTheHolderAlone) {
 }
 
 TEST(PuzzleBank, DrawingALevelLoadsOneOfItsLines) {
-  TQJ holder;
+  PuzzleHolder holder;
   RandomEngine rng(7);
   holder.SetRandomSource(&rng);
   ASSERT_TRUE(DrawBankPuzzle(holder, 3));

@@ -24,19 +24,19 @@ std::string Line() {
 }
 
 // A holder loaded with Line() and no transformation (the draw script holds no step).
-TQJ Loaded() {
-  TQJ holder;
+PuzzleHolder Loaded() {
+  PuzzleHolder holder;
   EXPECT_EQ(holder.LoadPuzzle(BankLinePuzzle(Line())), LoadError::None);
   EXPECT_EQ(holder.LoadSolution(kSolution), LoadError::None);
   return holder;
 }
 
 TEST(PuzzleHolder, FreshHolderHasNoPuzzleAndNoSolution) {
-  const TQJ holder;
+  const PuzzleHolder holder;
   EXPECT_EQ(holder.GetPuzzle(), std::string(81, '0'));
   EXPECT_EQ(holder.GetSolution(), "");
-  EXPECT_EQ(holder.node(9, 4).row, 9);
-  EXPECT_EQ(holder.node(9, 4).col, 4);
+  EXPECT_EQ(holder.cell(9, 4).row, 9);
+  EXPECT_EQ(holder.cell(9, 4).col, 4);
 }
 
 TEST(PuzzleHolder, EachStepDrawsKindThenPairInThisOrder) {
@@ -52,16 +52,16 @@ TEST(PuzzleHolder, EachStepDrawsKindThenPairInThisOrder) {
       {{4, 1, 1}, true, 1, 2},  {{5, 2, 2}, true, 5, 6},  {{6, 3, 1}, true, 9, 7},
   };
   for (const Case& c : cases) {
-    TQJ holder = Loaded();
-    const TQJ before = holder;
+    PuzzleHolder holder = Loaded();
+    const PuzzleHolder before = holder;
     ScriptedRandom rng(c.draws);
     holder.SetRandomSource(&rng);
     holder.Shuffle(1);
     EXPECT_TRUE(rng.exhausted());
     EXPECT_EQ(rng.requests(), (std::vector<std::pair<int, int>>{{1, 7}, {1, 3}, {1, 2}}));
     for (int k = 1; k <= 9; ++k) {
-      auto at = [&](const TQJ& h, int line) -> const TNode& {
-        return c.rows ? h.node(line, k) : h.node(k, line);
+      auto at = [&](const PuzzleHolder& h, int line) -> const PuzzleCell& {
+        return c.rows ? h.cell(line, k) : h.cell(k, line);
       };
       EXPECT_EQ(at(holder, c.first).value, at(before, c.second).value);
       EXPECT_EQ(at(holder, c.second).value, at(before, c.first).value);
@@ -78,8 +78,8 @@ TEST(PuzzleHolder, DigitExchangeDrawsTwoMoreAndBreaksTies) {
   };
   // y = x becomes x + 1, or 1 when x is 9.
   for (const Case& c : {Case{3, 5, 5}, Case{4, 4, 5}, Case{9, 9, 1}, Case{8, 2, 2}}) {
-    TQJ holder = Loaded();
-    const TQJ before = holder;
+    PuzzleHolder holder = Loaded();
+    const PuzzleHolder before = holder;
     ScriptedRandom rng({7, 2, 1, c.x, c.y});
     holder.SetRandomSource(&rng);
     holder.Shuffle(1);
@@ -87,10 +87,10 @@ TEST(PuzzleHolder, DigitExchangeDrawsTwoMoreAndBreaksTies) {
     EXPECT_EQ(rng.requests()[3], std::make_pair(1, 9));
     for (int r = 1; r <= 9; ++r) {
       for (int col = 1; col <= 9; ++col) {
-        const int v = before.node(r, col).value;
+        const int v = before.cell(r, col).value;
         const int want = v == c.x ? c.swappedWith : v == c.swappedWith ? c.x : v;
-        EXPECT_EQ(holder.node(r, col).value, want);
-        EXPECT_EQ(holder.node(r, col).given, before.node(r, col).given);
+        EXPECT_EQ(holder.cell(r, col).value, want);
+        EXPECT_EQ(holder.cell(r, col).given, before.cell(r, col).given);
       }
     }
   }
@@ -98,7 +98,7 @@ TEST(PuzzleHolder, DigitExchangeDrawsTwoMoreAndBreaksTies) {
 
 TEST(PuzzleHolder, ShuffleOfLessThanOneDoesNothing) {
   for (int n : {0, -5}) {
-    TQJ holder = Loaded();
+    PuzzleHolder holder = Loaded();
     ScriptedRandom rng({});
     holder.SetRandomSource(&rng);
     holder.Shuffle(n);
@@ -110,9 +110,9 @@ TEST(PuzzleHolder, ShuffleOfLessThanOneDoesNothing) {
 
 TEST(PuzzleHolder, BankLineLoadsAsAScrambledPuzzleWithItsSolution) {
   for (int level = 0; level < kBankLevels; ++level) {
-    const auto list = Tfrmtk::Builtin().List(level);
+    const auto list = PuzzleBank::Builtin().List(level);
     ASSERT_FALSE(list.empty());
-    TQJ holder;
+    PuzzleHolder holder;
     RandomEngine rng(level);
     holder.SetRandomSource(&rng);
     ASSERT_EQ(holder.LoadBankLine(list.front()), LoadError::None);
@@ -124,7 +124,7 @@ TEST(PuzzleHolder, BankLineLoadsAsAScrambledPuzzleWithItsSolution) {
     EXPECT_EQ(CheckUniqueness(holder.GetPuzzle(), UniquenessCaller::MainWindow).result,
               Uniqueness::Unique);
     // The same seed gives the same disguise.
-    TQJ again;
+    PuzzleHolder again;
     RandomEngine same(level);
     again.SetRandomSource(&same);
     ASSERT_EQ(again.LoadBankLine(list.front()), LoadError::None);
@@ -140,16 +140,17 @@ TEST(PuzzleHolder, BadTextIsRefusedAndLeavesTheHolderAlone) {
   std::string badPuzzle = BankLinePuzzle(Line());
   badPuzzle[10] = '.';
   struct Case {
-    LoadError (TQJ::*load)(std::string_view);
+    LoadError (PuzzleHolder::*load)(std::string_view);
     std::string text;
     LoadError error;
   };
-  for (const Case& c : {Case{&TQJ::LoadBankLine, badLetter, LoadError::BadCharacter},
-                        Case{&TQJ::LoadBankLine, badDigit, LoadError::BadCharacter},
-                        Case{&TQJ::LoadBankLine, Line() + "A", LoadError::BadLength},
-                        Case{&TQJ::LoadPuzzle, badPuzzle, LoadError::BadCharacter},
-                        Case{&TQJ::LoadSolution, "x" + kSolution.substr(1), LoadError::BadCharacter}}) {
-    TQJ holder = Loaded();
+  for (const Case& c :
+       {Case{&PuzzleHolder::LoadBankLine, badLetter, LoadError::BadCharacter},
+        Case{&PuzzleHolder::LoadBankLine, badDigit, LoadError::BadCharacter},
+        Case{&PuzzleHolder::LoadBankLine, Line() + "A", LoadError::BadLength},
+        Case{&PuzzleHolder::LoadPuzzle, badPuzzle, LoadError::BadCharacter},
+        Case{&PuzzleHolder::LoadSolution, "x" + kSolution.substr(1), LoadError::BadCharacter}}) {
+    PuzzleHolder holder = Loaded();
     EXPECT_EQ((holder.*c.load)(c.text), c.error) << c.text;
     EXPECT_EQ(holder.GetPuzzle(), BankLinePuzzle(Line()));
     EXPECT_EQ(holder.GetSolution(), kSolution);
@@ -157,7 +158,7 @@ TEST(PuzzleHolder, BadTextIsRefusedAndLeavesTheHolderAlone) {
 }
 
 TEST(PuzzleHolder, LoadPuzzleTrimsAndKeepsItsLengthRule) {
-  TQJ holder = Loaded();
+  PuzzleHolder holder = Loaded();
   EXPECT_EQ(holder.LoadPuzzle(" " + BankLinePuzzle(Line()) + "\r\n"), LoadError::None);
   EXPECT_EQ(holder.GetPuzzle(), BankLinePuzzle(Line()));
   EXPECT_EQ(holder.GetSolution(), "");  // the solution is unknown after LoadPuzzle alone
@@ -166,20 +167,20 @@ TEST(PuzzleHolder, LoadPuzzleTrimsAndKeepsItsLengthRule) {
   holder = Loaded();
   EXPECT_EQ(holder.LoadPuzzle(std::string(80, '5')), LoadError::BadLength);
   EXPECT_EQ(holder.GetPuzzle(), std::string(81, '0'));
-  EXPECT_TRUE(holder.node(1, 1).given);
-  EXPECT_FALSE(holder.node(1, 2).given);
+  EXPECT_TRUE(holder.cell(1, 1).given);
+  EXPECT_FALSE(holder.cell(1, 2).given);
   EXPECT_EQ(holder.LoadSolution(kSolution), LoadError::None);
   EXPECT_EQ(holder.GetPuzzle(), BankLinePuzzle(Line()));
 }
 
 TEST(PuzzleHolder, SolutionIsEmptyWhenAnyValueIsMissing) {
-  TQJ holder = Loaded();
-  holder.node(5, 5).value = 0;
+  PuzzleHolder holder = Loaded();
+  holder.cell(5, 5).value = 0;
   EXPECT_EQ(holder.GetSolution(), "");
   holder = Loaded();
   holder.ClearValues();
   EXPECT_EQ(holder.GetSolution(), "");
-  EXPECT_TRUE(holder.node(9, 9).given);
+  EXPECT_TRUE(holder.cell(9, 9).given);
   EXPECT_EQ(holder.GetPuzzle(), std::string(81, '0'));
 }
 

@@ -70,7 +70,8 @@ class LiteralSolver {
     std::memset(g_.boxN, 0, sizeof g_.boxN);
     for (int r = 1; r <= 9; ++r) {
       for (int c = 1; c <= 9; ++c) {
-        const unsigned flags = g_.value[r][c] ? 0u : 0x3FEu & ~(row[r] | col[c] | box[BoxIndex(r, c)]);
+        const unsigned flags =
+            g_.value[r][c] ? 0u : 0x3FEu & ~(row[r] | col[c] | box[BoxIndex(r, c)]);
         g_.cand[r][c] = flags;
         for (int k = 1; k <= 9; ++k) {
           if (!Has(flags, k)) continue;
@@ -118,7 +119,7 @@ class LiteralSolver {
   }
 
   bool SolveBruteForce() {
-    if (++nodes_ > cap_) capped_ = true;
+    if (++cells_ > cap_) capped_ = true;
     if (capped_) return false;
     int r = 0, c = 0;
     for (int i = 1; i <= 9 && r == 0; ++i) {
@@ -146,7 +147,7 @@ class LiteralSolver {
 
   Grid g_;
   long cap_;
-  long nodes_ = 0;
+  long cells_ = 0;
   bool capped_ = false;
 };
 

@@ -36,11 +36,11 @@ struct LevelRule {
 bool SinglesOnly(const hints::PuzzleRating& rating, int givens) {
   return CountOf(rating, FindingKind::HiddenSingle) + CountOf(rating, FindingKind::NakedSingle) ==
              81 - givens &&
-         !AnyOf(rating, {FindingKind::LockedCandidates, FindingKind::NakedSubset,
-                         FindingKind::HiddenSubset, FindingKind::RectangleOneCorner,
-                         FindingKind::RectangleOneBox, FindingKind::RectangleTwoBoxes,
-                         FindingKind::GeneralChain, FindingKind::SingleDigitChain,
-                         FindingKind::BivalueChain, FindingKind::Stuck});
+         !AnyOf(rating,
+                {FindingKind::LockedCandidates, FindingKind::NakedSubset, FindingKind::HiddenSubset,
+                 FindingKind::RectangleOneCorner, FindingKind::RectangleOneBox,
+                 FindingKind::RectangleTwoBoxes, FindingKind::GeneralChain,
+                 FindingKind::SingleDigitChain, FindingKind::BivalueChain, FindingKind::Stuck});
 }
 
 bool NoChainNoStuck(const hints::PuzzleRating& r) {
@@ -55,32 +55,34 @@ bool NothingPastSubsets(const hints::PuzzleRating& r) {
 }
 
 const std::array<LevelRule, kBankLevels> kRules = {{
-    {0, 60, [](const hints::PuzzleRating& r, int givens) { return givens >= 30 && SinglesOnly(r, givens); }},
+    {0, 60,
+     [](const hints::PuzzleRating& r, int givens) {
+       return givens >= 30 && SinglesOnly(r, givens);
+     }},
     {61, 100,
      [](const hints::PuzzleRating& r, int givens) {
        return givens < 30 && SinglesOnly(r, givens) && CountOf(r, FindingKind::HiddenSingle) > 0;
      }},
     {101, 250,
      [](const hints::PuzzleRating& r, int) {
-       return NothingPastSubsets(r) && AnyOf(r, {FindingKind::LockedCandidates, FindingKind::NakedSubset,
-                                                 FindingKind::HiddenSubset});
+       return NothingPastSubsets(r) &&
+              AnyOf(r, {FindingKind::LockedCandidates, FindingKind::NakedSubset,
+                        FindingKind::HiddenSubset});
      }},
     {251, 800,
-     [](const hints::PuzzleRating& r, int) {
-       return NoChainNoStuck(r) && !NothingPastSubsets(r);
-     }},
-    {801, INT_MAX,
-     [](const hints::PuzzleRating& r, int) { return !NoChainNoStuck(r); }},
+     [](const hints::PuzzleRating& r, int) { return NoChainNoStuck(r) && !NothingPastSubsets(r); }},
+    {801, INT_MAX, [](const hints::PuzzleRating& r, int) { return !NoChainNoStuck(r); }},
 }};
 
 int Givens(const std::string& puzzle) {
-  return static_cast<int>(std::count_if(puzzle.begin(), puzzle.end(), [](char c) { return c != '0'; }));
+  return static_cast<int>(
+      std::count_if(puzzle.begin(), puzzle.end(), [](char c) { return c != '0'; }));
 }
 
 TEST(bank, EveryLineIsAUniquePuzzleInNormalFormAndCarriedOnce) {
   std::set<std::string> everywhere;
   for (int level = 0; level < kBankLevels; ++level) {
-    const auto list = Tfrmtk::Builtin().List(level);
+    const auto list = PuzzleBank::Builtin().List(level);
     EXPECT_GE(list.size(), 1000u) << "level " << level;
     std::set<std::string> inList;
     for (const std::string& line : list) {
@@ -88,7 +90,8 @@ TEST(bank, EveryLineIsAUniquePuzzleInNormalFormAndCarriedOnce) {
       const std::string solution = BankLineSolution(line);
       EXPECT_TRUE(IsValidSolution(solution)) << line;
       EXPECT_EQ(solution.substr(0, 9), "123456789") << line;
-      const UniquenessResult check = CheckUniqueness(BankLinePuzzle(line), UniquenessCaller::MainWindow);
+      const UniquenessResult check =
+          CheckUniqueness(BankLinePuzzle(line), UniquenessCaller::MainWindow);
       EXPECT_EQ(check.result, Uniqueness::Unique) << line;
       EXPECT_EQ(check.s1, solution) << line;
       EXPECT_TRUE(inList.insert(line).second) << "twice in level " << level << ": " << line;
@@ -102,10 +105,11 @@ TEST(bank, TheEngineRatesEveryLineIntoItsLevel) {
   for (int level = 0; level < kBankLevels; ++level) {
     const LevelRule& rule = kRules[level];
     int lowest = INT_MAX, highest = INT_MIN;
-    for (const std::string& line : Tfrmtk::Builtin().List(level)) {
+    for (const std::string& line : PuzzleBank::Builtin().List(level)) {
       const std::string puzzle = BankLinePuzzle(line);
       const hints::PuzzleRating rating = hints::RatePuzzle(engine, puzzle);
-      EXPECT_TRUE(rule.fits(rating, Givens(puzzle))) << "level " << level << ": " << ReportLine(rating);
+      EXPECT_TRUE(rule.fits(rating, Givens(puzzle)))
+          << "level " << level << ": " << ReportLine(rating);
       lowest = std::min(lowest, rating.score);
       highest = std::max(highest, rating.score);
     }

@@ -17,14 +17,14 @@ using enum MouseButton;
 struct TileFixture : GameFixture {
   explicit TileFixture(OperationMode mode = OperationMode::PencilAndPaper) {
     PlayPuzzle(game, kPuzzle, kSolution, mode);
-    game.disnote11Click(1);
+    game.SelectDigit(1);
   }
-  TPicNode& cell(int row, int col) { return game.sd991.cell(row, col); }
+  BoardCell& cell(int row, int col) { return game.board.cell(row, col); }
   // The right click that opens the tile on an open cell holding `digits`.
   void OpenOn(int row, int col, const std::string& digits) {
     cell(row, col).digits = digits;
     game.RefreshBoard();
-    game.CellMouseDown(row, col, Right);
+    game.ClickCell(row, col, Right);
   }
   std::string Downs() const {
     std::string downs;
@@ -43,9 +43,9 @@ TEST(CandidateTile, ButtonsShowTheCellsDigitsAndEveryToggleIsWrittenAtOnce) {
   EXPECT_EQ(f.game.tile.tileCol, 1);
   EXPECT_EQ(f.Downs(), "358");
 
-  f.game.TileDigitClick(5);
+  f.game.ToggleTileDigit(5);
   EXPECT_EQ(f.cell(3, 1).digits, "38");
-  f.game.TileKeyDown(kTileKey1 + 1);  // the key 2
+  f.game.PressTileKey(kTileKey1 + 1);  // the key 2
   EXPECT_EQ(f.cell(3, 1).digits, "238");
   EXPECT_EQ(f.cell(3, 1).state, CellState::Open);
   for (int d = 1; d <= 9; ++d) {
@@ -57,8 +57,8 @@ TEST(CandidateTile, ButtonsShowTheCellsDigitsAndEveryToggleIsWrittenAtOnce) {
 TEST(CandidateTile, ReleasingEveryButtonEmptiesTheCellWhichStaysOpen) {
   TileFixture f;
   f.OpenOn(3, 1, "47");
-  f.game.TileDigitClick(4);
-  f.game.TileKeyDown(kTileKey1 + 6);
+  f.game.ToggleTileDigit(4);
+  f.game.PressTileKey(kTileKey1 + 6);
   EXPECT_EQ(f.cell(3, 1).digits, "");
   EXPECT_EQ(f.cell(3, 1).state, CellState::Open);
 }
@@ -67,19 +67,19 @@ TEST(CandidateTile, OtherKeysOnlyWriteTheButtonsAndPencilMarksAreNotAutomatic) {
   TileFixture f;
   f.OpenOn(3, 1, "7");
   f.cell(3, 1).digits = "97";  // written behind the tile's back
-  f.cell(3, 1).isAuto = 1;
-  f.game.TileKeyDown('A');
+  f.cell(3, 1).candidatesAreAutomatic = 1;
+  f.game.PressTileKey('A');
   EXPECT_EQ(f.cell(3, 1).digits, "7");
-  EXPECT_EQ(f.cell(3, 1).isAuto, 0);
+  EXPECT_EQ(f.cell(3, 1).candidatesAreAutomatic, 0);
   EXPECT_TRUE(f.game.tile.visible);
 }
 
 TEST(CandidateTile, KeepsTheAutomaticFlagInTheCandidateModes) {
   TileFixture f(OperationMode::AllCandidates);
-  f.cell(3, 1).isAuto = 1;
-  f.game.CellMouseDown(3, 1, Right);
-  f.game.TileDigitClick(1);
-  EXPECT_EQ(f.cell(3, 1).isAuto, 1);
+  f.cell(3, 1).candidatesAreAutomatic = 1;
+  f.game.ClickCell(3, 1, Right);
+  f.game.ToggleTileDigit(1);
+  EXPECT_EQ(f.cell(3, 1).candidatesAreAutomatic, 1);
 }
 
 TEST(CandidateTile, AutomaticWritesTheFreeDigitsAndCloses) {
@@ -87,14 +87,14 @@ TEST(CandidateTile, AutomaticWritesTheFreeDigitsAndCloses) {
   // Placed peers of A9 hold 1 and 2 (its row) and 9 (its column).
   const std::string puzzle = "120000000" + std::string(63, '0') + "000000009";
   PlayPuzzle(f.game, puzzle, "", OperationMode::PencilAndPaper);
-  f.game.CellMouseDown(1, 9, Right);
-  const std::size_t steps = f.game.memostep.size();
-  f.game.TileAutomaticClick();
-  EXPECT_EQ(f.game.sd991.cell(1, 9).digits, "345678");
+  f.game.ClickCell(1, 9, Right);
+  const std::size_t steps = f.game.history.steps().size();
+  f.game.FillTileAutomatically();
+  EXPECT_EQ(f.game.board.cell(1, 9).digits, "345678");
   EXPECT_FALSE(f.game.tile.visible);
   EXPECT_FALSE(f.game.tile.tileOpen);
-  EXPECT_EQ(f.game.memostep.size(), steps + 1);
-  EXPECT_EQ(f.game.memostep.back(), WriteBoardState(f.game.sd991));
+  EXPECT_EQ(f.game.history.steps().size(), steps + 1);
+  EXPECT_EQ(f.game.history.steps().back(), WriteBoardState(f.game.board));
 }
 
 struct EscapeCase {
@@ -108,14 +108,14 @@ class EscapeKey : public ::testing::TestWithParam<EscapeCase> {};
 TEST_P(EscapeKey, ClosesTheTileWithOneStepOnlyWhenTheCellChanged) {
   TileFixture f;
   f.OpenOn(3, 1, "12");
-  const std::size_t steps = f.game.memostep.size();
-  for (int digit : GetParam().toggles) f.game.TileDigitClick(digit);
-  f.game.TileKeyDown(kTileKeyEscape);
+  const std::size_t steps = f.game.history.steps().size();
+  for (int digit : GetParam().toggles) f.game.ToggleTileDigit(digit);
+  f.game.PressTileKey(kTileKeyEscape);
   EXPECT_FALSE(f.game.tile.visible);
   EXPECT_FALSE(f.game.tile.tileOpen);
   EXPECT_EQ(f.game.statusText, "");
-  EXPECT_EQ(f.game.memostep.size(), steps + GetParam().newSteps);
-  EXPECT_EQ(f.game.memostep[f.game.stepIndex], WriteBoardState(f.game.sd991));
+  EXPECT_EQ(f.game.history.steps().size(), steps + GetParam().newSteps);
+  EXPECT_EQ(f.game.history.steps()[f.game.history.currentStep()], WriteBoardState(f.game.board));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EscapeKey,
@@ -140,17 +140,17 @@ class ActivatedMainWindow : public ::testing::TestWithParam<ActivationCase> {};
 TEST_P(ActivatedMainWindow, ClosesTheTileAndSwallowsOnlyAClickOnACell) {
   TileFixture f;
   f.OpenOn(3, 1, "12");
-  f.game.TileDigitClick(4);
-  const std::size_t steps = f.game.memostep.size();
+  f.game.ToggleTileDigit(4);
+  const std::size_t steps = f.game.history.steps().size();
   f.game.SetCellHover(1, 3, GetParam().overCell);
-  f.game.FormActivate();
+  f.game.CloseTileOnActivation();
   EXPECT_FALSE(f.game.tile.visible);
-  EXPECT_EQ(f.game.memostep.size(), steps + 1);  // the tile's edit
+  EXPECT_EQ(f.game.history.steps().size(), steps + 1);  // the tile's edit
 
-  f.game.CellMouseDown(1, 3, Left);  // digit 1 is selected
+  f.game.ClickCell(1, 3, Left);  // digit 1 is selected
   EXPECT_EQ(f.cell(1, 3).digits, GetParam().clickEnters ? "1" : "");
   EXPECT_FALSE(f.game.tile.tileOpen);
-  f.game.CellMouseDown(1, 4, Left);
+  f.game.ClickCell(1, 4, Left);
   EXPECT_EQ(f.cell(1, 4).digits, "1");  // the next click always works
 }
 
@@ -166,8 +166,8 @@ TEST(CandidateTile, ABoardChangedUnderTheTileIsLeftAlone) {
   f.OpenOn(3, 1, "12");
   f.cell(3, 1).state = CellState::BigNumber;
   f.cell(3, 1).digits = "7";
-  f.game.TileDigitClick(5);
-  f.game.TileKeyDown(kTileKeyEscape);
+  f.game.ToggleTileDigit(5);
+  f.game.PressTileKey(kTileKeyEscape);
   EXPECT_EQ(f.cell(3, 1).state, CellState::BigNumber);
   EXPECT_EQ(f.cell(3, 1).digits, "7");
 }
@@ -175,10 +175,10 @@ TEST(CandidateTile, ABoardChangedUnderTheTileIsLeftAlone) {
 TEST(CandidateTile, ClosingTheWindowKeepsTheTilesEditInTheLastGame) {
   TileFixture f;
   f.OpenOn(3, 1, "12");
-  f.game.TileDigitClick(6);
-  f.game.FormClose();
+  f.game.ToggleTileDigit(6);
+  f.game.SaveOnClose();
   EXPECT_FALSE(f.game.tile.visible);
-  EXPECT_EQ(f.game.memostep.back(), WriteBoardState(f.game.sd991));
+  EXPECT_EQ(f.game.history.steps().back(), WriteBoardState(f.game.board));
   EXPECT_EQ(f.cell(3, 1).digits, "126");
 }
 

@@ -21,17 +21,17 @@ constexpr Color kRed = kColorGridColors[9];
 struct MarkingFixture : GameFixture {
   MarkingFixture() {
     PlayPuzzle(game, kPuzzle, kSolution, OperationMode::AllCandidates);
-    game.disnote11Click(1);
-    game.chkcolor.checked = true;
+    game.SelectDigit(1);
+    game.markingOn.checked = true;
   }
-  TPicNode& cell(int row, int col) { return game.sd991.cell(row, col); }
+  BoardCell& cell(int row, int col) { return game.board.cell(row, col); }
   Color mark(int row, int col, int part) const { return game.colorMarks.at(row, col, part); }
   // An entry elsewhere on the board, which repaints every colour.
   void EnterElsewhere() {
-    const bool marking = game.chkcolor.checked;
-    game.chkcolor.checked = false;
-    game.CandidateMouseDown(9, 1, SolutionDigit(9, 1)[0] - '0', Left);
-    game.chkcolor.checked = marking;
+    const bool marking = game.markingOn.checked;
+    game.markingOn.checked = false;
+    game.ClickCandidate(9, 1, SolutionDigit(9, 1)[0] - '0', Left);
+    game.markingOn.checked = marking;
   }
   int MarkCount() const {
     int count = 0;
@@ -46,14 +46,14 @@ struct MarkingFixture : GameFixture {
 
 TEST(MarkCell, PaintsAGivenYellowWithoutAnEntryOrAHistoryStep) {
   MarkingFixture f;
-  const std::vector<std::string> history = f.game.memostep;
-  const std::string board = WriteBoardState(f.game.sd991);
-  f.game.CellMouseDown(1, 1, Left);
+  const std::vector<std::string> history = f.game.history.steps();
+  const std::string board = WriteBoardState(f.game.board);
+  f.game.ClickCell(1, 1, Left);
   EXPECT_EQ(f.cell(1, 1).background, kYellow);
   EXPECT_EQ(f.mark(1, 1, 0), kYellow);
   for (int d = 1; d <= 9; ++d) EXPECT_EQ(f.mark(1, 1, d), kYellow) << d;
-  EXPECT_EQ(WriteBoardState(f.game.sd991), board);
-  EXPECT_EQ(f.game.memostep, history);
+  EXPECT_EQ(WriteBoardState(f.game.board), board);
+  EXPECT_EQ(f.game.history.steps(), history);
   EXPECT_EQ(f.MarkCount(), 10);
 
   f.EnterElsewhere();
@@ -63,15 +63,15 @@ TEST(MarkCell, PaintsAGivenYellowWithoutAnEntryOrAHistoryStep) {
 TEST(MarkCell, ARightClickOnTheCellRemovesItsOwnAndItsPanelsMarks) {
   MarkingFixture f;
   f.game.markingColorIndex = 9;
-  f.game.CandidateMouseDown(1, 3, 2, Left);
+  f.game.ClickCandidate(1, 3, 2, Left);
   EXPECT_EQ(f.mark(1, 3, 2), kRed);
   EXPECT_EQ(f.mark(1, 3, 0), ColorMarks::kNoMark);
 
   f.game.markingColorIndex = kDefaultMarkingColorIndex;
-  f.game.CellMouseDown(1, 3, Left);  // overwrites the panel's red
+  f.game.ClickCell(1, 3, Left);  // overwrites the panel's red
   EXPECT_EQ(f.mark(1, 3, 2), kYellow);
 
-  f.game.CellMouseDown(1, 3, Right);
+  f.game.ClickCell(1, 3, Right);
   EXPECT_EQ(f.cell(1, 3).background, f.game.BaseColor(1, 3));
   EXPECT_EQ(f.MarkCount(), 0);
   f.EnterElsewhere();
@@ -81,19 +81,19 @@ TEST(MarkCell, ARightClickOnTheCellRemovesItsOwnAndItsPanelsMarks) {
 
 TEST(MarkPanel, RightClickGivesThePanelItsCellsCurrentColour) {
   MarkingFixture f;
-  f.game.CellMouseDown(1, 3, Left);
+  f.game.ClickCell(1, 3, Left);
   f.game.markingColorIndex = 9;
-  f.game.CandidateMouseDown(1, 3, 4, Left);
+  f.game.ClickCandidate(1, 3, 4, Left);
   EXPECT_EQ(f.cell(1, 3).panel(4).background, kRed);
   EXPECT_EQ(f.cell(1, 3).background, kYellow);
 
-  f.game.CandidateMouseDown(1, 3, 4, Right);
+  f.game.ClickCandidate(1, 3, 4, Right);
   EXPECT_EQ(f.cell(1, 3).panel(4).background, kYellow);
   EXPECT_EQ(f.mark(1, 3, 4), kYellow);
   const std::string digits = f.cell(1, 3).digits;
 
-  f.game.CandidateMouseDown(1, 3, 4, Middle);
-  f.game.CellMouseDown(1, 3, Middle);
+  f.game.ClickCandidate(1, 3, 4, Middle);
+  f.game.ClickCell(1, 3, Middle);
   EXPECT_EQ(f.MarkCount(), 10);
   EXPECT_EQ(f.cell(1, 3).digits, digits);  // marking clicks never play
 }
@@ -103,7 +103,7 @@ TEST(MarkPanel, RightClickGivesThePanelItsCellsCurrentColour) {
 // or error colour stays, since the default highlight is yellow too.
 struct BoardColorCase {
   const char* name;
-  Color TPICSD33::*field;
+  Color GameBoard::*field;
   bool remembered;
 };
 
@@ -111,9 +111,9 @@ class BoardColorMark : public ::testing::TestWithParam<BoardColorCase> {};
 
 TEST_P(BoardColorMark, IsRememberedUnlessABoxShade) {
   MarkingFixture f;
-  f.game.sd991.*GetParam().field = kYellow;
-  f.game.ColorRepaint();
-  f.game.CellMouseDown(2, 2, Left);             // a cell of box 1: neither selected nor wrong
+  f.game.board.*GetParam().field = kYellow;
+  f.game.RepaintColors();
+  f.game.ClickCell(2, 2, Left);                 // a cell of box 1: neither selected nor wrong
   EXPECT_EQ(f.cell(2, 2).background, kYellow);  // painted for the moment in any case
   EXPECT_EQ(f.mark(2, 2, 0), GetParam().remembered ? kYellow : ColorMarks::kNoMark);
   f.EnterElsewhere();
@@ -122,35 +122,35 @@ TEST_P(BoardColorMark, IsRememberedUnlessABoxShade) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BoardColorMark,
-    ::testing::Values(BoardColorCase{"BoxShade1", &TPICSD33::UNFoucsColor1, false},
-                      BoardColorCase{"BoxShade2", &TPICSD33::UNFoucsColor2, false},
-                      BoardColorCase{"Highlight", &TPICSD33::highcolor, true},
-                      BoardColorCase{"Error", &TPICSD33::errorcolor, true}),
+    ::testing::Values(BoardColorCase{"BoxShade1", &GameBoard::boxColorOdd, false},
+                      BoardColorCase{"BoxShade2", &GameBoard::boxColorEven, false},
+                      BoardColorCase{"Highlight", &GameBoard::highlightColor, true},
+                      BoardColorCase{"Error", &GameBoard::errorColor, true}),
     [](const ::testing::TestParamInfo<BoardColorCase>& info) { return info.param.name; });
 
 TEST(Marks, AHighlightInTheMarkingColourIsNotTakenForAMark) {
   MarkingFixture f;
-  f.game.sd991.highcolor = kYellow;
-  f.game.ColorRepaint();
+  f.game.board.highlightColor = kYellow;
+  f.game.RepaintColors();
   ASSERT_EQ(f.cell(2, 4).background, kYellow);  // the given 1 of B4, highlighted
-  f.game.CellMouseDown(5, 2, Left);
+  f.game.ClickCell(5, 2, Left);
   EXPECT_EQ(f.MarkCount(), 10);
-  f.game.chkcolor.checked = false;
-  f.game.disnote11Click(8);
+  f.game.markingOn.checked = false;
+  f.game.SelectDigit(8);
   EXPECT_EQ(f.cell(2, 4).background, f.game.BaseColor(2, 4));
   EXPECT_EQ(f.cell(5, 2).background, kYellow);
 }
 
 TEST(Marks, StayThroughHistoryWalksAndModeSwitches) {
   MarkingFixture f;
-  f.game.CellMouseDown(1, 3, Left);
-  f.game.chkcolor.checked = false;
-  f.game.CandidateMouseDown(1, 4, 6, Left);
-  f.game.CandidateMouseDown(2, 2, 7, Left);
-  f.game.btfirstClick();
+  f.game.ClickCell(1, 3, Left);
+  f.game.markingOn.checked = false;
+  f.game.ClickCandidate(1, 4, 6, Left);
+  f.game.ClickCandidate(2, 2, 7, Left);
+  f.game.GoToFirstStep();
   EXPECT_EQ(f.cell(1, 3).background, kYellow);
-  f.game.btnextClick();
-  f.game.btlastClick();
+  f.game.GoToNextStep();
+  f.game.GoToLastStep();
   f.game.SetMode(OperationMode::PencilAndPaper);
   EXPECT_EQ(f.cell(1, 3).background, kYellow);
   EXPECT_EQ(f.cell(1, 3).panel(5).background, kYellow);
@@ -159,11 +159,11 @@ TEST(Marks, StayThroughHistoryWalksAndModeSwitches) {
 
 TEST(Marks, ClearMarkingRemovesEveryMarkAndKeepsMarkingChecked) {
   MarkingFixture f;
-  f.game.CellMouseDown(1, 1, Left);
-  f.game.CandidateMouseDown(5, 5, 1, Left);
+  f.game.ClickCell(1, 1, Left);
+  f.game.ClickCandidate(5, 5, 1, Left);
   f.game.ClearMarking();
   EXPECT_EQ(f.MarkCount(), 0);
-  EXPECT_TRUE(f.game.chkcolor.checked);
+  EXPECT_TRUE(f.game.markingOn.checked);
   EXPECT_EQ(f.cell(1, 1).background, f.game.BaseColor(1, 1));
 }
 
@@ -178,10 +178,10 @@ class LoadingAGame : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(LoadingAGame, RemovesTheMarks) {
   MarkingFixture f;
-  f.game.CellMouseDown(1, 3, Left);
+  f.game.ClickCell(1, 3, Left);
   GetParam().load(f.game);
   EXPECT_EQ(f.MarkCount(), 0);
-  EXPECT_EQ(f.game.chkcolor.checked, GetParam().markingAfter);
+  EXPECT_EQ(f.game.markingOn.checked, GetParam().markingAfter);
   EXPECT_EQ(f.cell(1, 3).background, f.game.BaseColor(1, 3));
 }
 

@@ -15,7 +15,7 @@ namespace {
 constexpr std::array<OperationMode, 3> kModes = {
     OperationMode::PencilAndPaper, OperationMode::PartCandidates, OperationMode::AllCandidates};
 
-bool PanelsAre(const TPicNode& cell, Color color) {
+bool PanelsAre(const BoardCell& cell, Color color) {
   for (const CandidatePanel& panel : cell.panels) {
     if (panel.background != color) return false;
   }
@@ -27,10 +27,10 @@ TEST(ErrorCheck, CleanBoardIsToldInEveryMode) {
     SCOPED_TRACE(static_cast<int>(mode));
     GameFixture f;
     PlayPuzzle(f.game, kPuzzle, kSolution, mode);
-    TPicNode& placed = f.game.sd991.cell(1, 3);
+    BoardCell& placed = f.game.board.cell(1, 3);
     placed.state = CellState::BigNumber;
     placed.digits = SolutionDigit(1, 3);
-    const ErrorCheckResult result = btcheckClick(f.game);
+    const ErrorCheckResult result = CheckForErrors(f.game);
     EXPECT_EQ(result.wrongCells, 0);
     EXPECT_EQ(f.prompt.messages, std::vector<std::string>{"No error found."});
   }
@@ -39,16 +39,16 @@ TEST(ErrorCheck, CleanBoardIsToldInEveryMode) {
 TEST(ErrorCheck, WrongBigNumberTurnsRedWithoutAMessage) {
   GameFixture f;
   PlayPuzzle(f.game, kPuzzle, kSolution, OperationMode::AllCandidates);
-  TPicNode& wrong = f.game.sd991.cell(1, 3);
+  BoardCell& wrong = f.game.board.cell(1, 3);
   wrong.state = CellState::BigNumber;
   wrong.digits = "1";  // the solution has 4
-  const std::string before = WriteBoardState(f.game.sd991);
+  const std::string before = WriteBoardState(f.game.board);
 
-  EXPECT_EQ(btcheckClick(f.game).wrongCells, 1);
+  EXPECT_EQ(CheckForErrors(f.game).wrongCells, 1);
   EXPECT_TRUE(f.prompt.messages.empty());
   EXPECT_EQ(wrong.background, kCheckErrorColor);
-  EXPECT_EQ(WriteBoardState(f.game.sd991), before);  // states and texts untouched
-  EXPECT_NE(f.game.sd991.cell(1, 4).background, kCheckErrorColor);
+  EXPECT_EQ(WriteBoardState(f.game.board), before);  // states and texts untouched
+  EXPECT_NE(f.game.board.cell(1, 4).background, kCheckErrorColor);
 }
 
 TEST(ErrorCheck, CandidatesLackingTheSolutionDigitAreCheckedOnlyInCandidateModes) {
@@ -56,17 +56,17 @@ TEST(ErrorCheck, CandidatesLackingTheSolutionDigitAreCheckedOnlyInCandidateModes
     OperationMode mode;
     bool red;
   };
-  for (const Case& c : {Case{OperationMode::AllCandidates, true},
-                        Case{OperationMode::PartCandidates, true},
-                        Case{OperationMode::PencilAndPaper, false}}) {
+  for (const Case& c :
+       {Case{OperationMode::AllCandidates, true}, Case{OperationMode::PartCandidates, true},
+        Case{OperationMode::PencilAndPaper, false}}) {
     SCOPED_TRACE(static_cast<int>(c.mode));
     GameFixture f;
     PlayPuzzle(f.game, kPuzzle, kSolution, c.mode);
-    TPicNode& cell = f.game.sd991.cell(1, 3);  // solution 4
+    BoardCell& cell = f.game.board.cell(1, 3);  // solution 4
     cell.state = CellState::Open;
     cell.digits = "12";
     const Color background = cell.background;
-    const ErrorCheckResult result = btcheckClick(f.game);
+    const ErrorCheckResult result = CheckForErrors(f.game);
     EXPECT_EQ(result.wrongCells, c.red ? 1 : 0);
     EXPECT_EQ(cell.background, c.red ? kCheckErrorColor : background);
     EXPECT_EQ(PanelsAre(cell, kCheckErrorColor), c.red);
@@ -78,13 +78,13 @@ TEST(ErrorCheck, OpenCellWithOneDigitCountsAsPlaced) {
     SCOPED_TRACE(static_cast<int>(mode));
     GameFixture f;
     PlayPuzzle(f.game, kPuzzle, kSolution, mode);
-    TPicNode& right = f.game.sd991.cell(1, 3);
+    BoardCell& right = f.game.board.cell(1, 3);
     right.state = CellState::Open;
     right.digits = SolutionDigit(1, 3);
-    TPicNode& wrong = f.game.sd991.cell(1, 4);  // solution 6
+    BoardCell& wrong = f.game.board.cell(1, 4);  // solution 6
     wrong.state = CellState::Open;
     wrong.digits = "2";
-    EXPECT_EQ(btcheckClick(f.game).wrongCells, 1);
+    EXPECT_EQ(CheckForErrors(f.game).wrongCells, 1);
     EXPECT_EQ(wrong.background, kCheckErrorColor);
     EXPECT_FALSE(PanelsAre(wrong, kCheckErrorColor));  // only the cell, as a placed digit
     EXPECT_NE(right.background, kCheckErrorColor);
@@ -94,9 +94,9 @@ TEST(ErrorCheck, OpenCellWithOneDigitCountsAsPlaced) {
 TEST(ErrorCheck, CellsWithoutAKnownSolutionAreNeverCalledWrong) {
   GameFixture f;
   PlayPuzzle(f.game, kPuzzle, {}, OperationMode::AllCandidates);  // typed in
-  f.game.sd991.cell(1, 3).state = CellState::BigNumber;
-  f.game.sd991.cell(1, 3).digits = "1";
-  EXPECT_EQ(btcheckClick(f.game).wrongCells, 0);
+  f.game.board.cell(1, 3).state = CellState::BigNumber;
+  f.game.board.cell(1, 3).digits = "1";
+  EXPECT_EQ(CheckForErrors(f.game).wrongCells, 0);
   EXPECT_EQ(f.prompt.messages, std::vector<std::string>{"No error found."});
 }
 

@@ -46,7 +46,7 @@ struct FileGameFixture {
   TempFolder root;
   Game game{prompt, EnglishText()};
 
-  FileGameFixture() { game.FormCreate(root.path().string()); }
+  FileGameFixture() { game.Start(root.path().string()); }
 };
 
 }  // namespace vexlo::testing

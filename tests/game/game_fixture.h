@@ -49,7 +49,7 @@ struct GameFixture {
   TempFolder root;
   Game game{prompt, EnglishText()};
 
-  GameFixture() { game.FormCreate(root.path().string()); }
+  GameFixture() { game.Start(root.path().string()); }
 };
 
 }  // namespace vexlo::testing

@@ -25,8 +25,8 @@ const std::vector<std::string> kLockedWalk = {
     "在行E, 单元格 E4, E5, E6 中一定包含 1",
 };
 
-bool AnyColoured(const TPICSD33& board) {
-  return AnyCell(board, [](const TPicNode& c) { return c.background != colors::kWhite; });
+bool AnyColoured(const GameBoard& board) {
+  return AnyCell(board, [](const BoardCell& c) { return c.background != colors::kWhite; });
 }
 
 TEST(HintSession, SingleCarriedOutInAllCandidatesUpdatesPeersAndAddsOneStep) {
@@ -38,61 +38,61 @@ TEST(HintSession, SingleCarriedOutInAllCandidatesUpdatesPeersAndAddsOneStep) {
   ASSERT_TRUE(engine.PendingPlacement);
   EXPECT_EQ(session.ButtonCaption(), "Do It For Me");
   EXPECT_NE(session.HintText().find("一定是"), std::string::npos);
-  EXPECT_TRUE(AnyColoured(f.game.sd991));
+  EXPECT_TRUE(AnyColoured(f.game.board));
 
   const int row = hints::RowOf(engine.PendingCell) + 1;
   const int col = hints::BoardColOfPos(hints::PosOf(engine.PendingCell));
   const char digit = static_cast<char>('0' + engine.PendingDigit);
-  const std::size_t steps = f.game.memostep.size();
-  session.bthintClick();
+  const std::size_t steps = f.game.history.steps().size();
+  session.Advance();
 
-  const TPicNode& placed = f.game.sd991.cell(row, col);
+  const BoardCell& placed = f.game.board.cell(row, col);
   EXPECT_EQ(placed.state, CellState::BigNumber);
   EXPECT_EQ(placed.digits, std::string(1, digit));
   EXPECT_EQ(placed.caption, placed.digits);
-  for (const auto& [r, c] : TPICSD33::PeersOf(row, col)) {
-    const TPicNode& peer = f.game.sd991.cell(r, c);
+  for (const auto& [r, c] : GameBoard::PeersOf(row, col)) {
+    const BoardCell& peer = f.game.board.cell(r, c);
     if (peer.state == CellState::Open) {
       EXPECT_EQ(peer.digits.find(digit), std::string::npos);
     }
   }
-  EXPECT_EQ(f.game.memostep.size(), steps + 1);
-  EXPECT_EQ(f.game.memostep.back(), WriteBoardState(f.game.sd991));
+  EXPECT_EQ(f.game.history.steps().size(), steps + 1);
+  EXPECT_EQ(f.game.history.steps().back(), WriteBoardState(f.game.board));
   EXPECT_EQ(session.ButtonCaption(), "Next Hint");
   EXPECT_TRUE(session.HintText().empty());
-  EXPECT_FALSE(AnyColoured(f.game.sd991));
+  EXPECT_FALSE(AnyColoured(f.game.board));
 
   session.Close();
   AfterHintWindow(f.game);  // nothing new to record, and the game goes on
-  EXPECT_EQ(f.game.memostep.size(), steps + 1);
-  EXPECT_FALSE(f.game.completionVisible);
+  EXPECT_EQ(f.game.history.steps().size(), steps + 1);
+  EXPECT_FALSE(f.game.solvedBannerVisible);
 }
 
 TEST(HintSession, EliminationsInPencilModeChangeNothingVisibleButTheNextHintBuildsOnThem) {
   GameFixture f;
   hints::HintEngine engine;
   PlayPuzzle(f.game, kLockedFirst, {}, OperationMode::PencilAndPaper);
-  const std::string board = WriteBoardState(f.game.sd991);
-  const std::size_t steps = f.game.memostep.size();
+  const std::string board = WriteBoardState(f.game.board);
+  const std::size_t steps = f.game.history.steps().size();
   HintSession session(engine, HintWiringOf(f.game));
   session.Open();
   for (const std::string& expected : kLockedWalk) {
     EXPECT_EQ(session.HintText(), expected);
     EXPECT_EQ(session.ButtonCaption(), "Do It For Me");
-    session.bthintClick();  // carry it out
+    session.Advance();  // carry it out
     EXPECT_TRUE(session.HintText().empty());
     EXPECT_EQ(session.ButtonCaption(), "Next Hint");
-    session.bthintClick();  // the next finding
+    session.Advance();  // the next finding
   }
-  EXPECT_EQ(WriteBoardState(f.game.sd991), board);
-  EXPECT_EQ(f.game.memostep.size(), steps);
+  EXPECT_EQ(WriteBoardState(f.game.board), board);
+  EXPECT_EQ(f.game.history.steps().size(), steps);
 }
 
 TEST(HintSession, ClosingDropsAShownFindingAndReopeningFindsItAgain) {
   GameFixture f;
   hints::HintEngine engine;
   PlayPuzzle(f.game, kLockedFirst, {}, OperationMode::AllCandidates);
-  const std::string board = WriteBoardState(f.game.sd991);
+  const std::string board = WriteBoardState(f.game.board);
   std::string first;
   for (int opening = 0; opening < 2; ++opening) {
     HintSession session(engine, HintWiringOf(f.game));
@@ -103,7 +103,7 @@ TEST(HintSession, ClosingDropsAShownFindingAndReopeningFindsItAgain) {
     session.Close();
     EXPECT_FALSE(engine.HintPending);
     AfterHintWindow(f.game);
-    EXPECT_EQ(WriteBoardState(f.game.sd991), board);
+    EXPECT_EQ(WriteBoardState(f.game.board), board);
   }
   EXPECT_EQ(first, kLockedWalk.front());
 }
@@ -112,25 +112,25 @@ TEST(HintSession, SolvedBoardIsSaidSoAndTheGameEnds) {
   GameFixture f;
   hints::HintEngine engine;
   PlayPuzzle(f.game, kPuzzle, kSolution, OperationMode::PencilAndPaper);
-  ForEachCell(f.game.sd991, [](int r, int c, TPicNode& cell) {
+  ForEachCell(f.game.board, [](int r, int c, BoardCell& cell) {
     if (cell.state == CellState::Fixed) return;
     cell.state = CellState::BigNumber;
     cell.digits = SolutionDigit(r, c);
   });
-  f.game.TimeLabel1.timerenabled = true;
+  f.game.clock.running = true;
   HintSession session(engine, HintWiringOf(f.game));
   session.Open();
   EXPECT_EQ(session.HintText(), "已全部解答完成!");
   EXPECT_EQ(session.ButtonCaption(), "Next Hint");
-  session.bthintClick();
+  session.Advance();
   EXPECT_EQ(session.HintText(), "已全部解答完成!");
   session.Close();
   AfterHintWindow(f.game);
-  EXPECT_TRUE(f.game.completionVisible);
-  EXPECT_FALSE(f.game.TimeLabel1.timerenabled);
-  EXPECT_FALSE(f.game.buttons.btStartBranch);
-  EXPECT_FALSE(f.game.buttons.btAccept);
-  EXPECT_FALSE(f.game.buttons.btRejectBranch);
+  EXPECT_TRUE(f.game.solvedBannerVisible);
+  EXPECT_FALSE(f.game.clock.running);
+  EXPECT_FALSE(f.game.history.buttons.startBranch);
+  EXPECT_FALSE(f.game.history.buttons.acceptBranch);
+  EXPECT_FALSE(f.game.history.buttons.rejectBranch);
 }
 
 TEST(HintSession, ThinkingIsAnnouncedBeforeEverySearchOnly) {
@@ -140,9 +140,9 @@ TEST(HintSession, ThinkingIsAnnouncedBeforeEverySearchOnly) {
   std::vector<std::string> notices;
   HintSession session(engine, HintWiringOf(f.game),
                       [&notices](const std::string& text) { notices.push_back(text); });
-  session.Open();        // a search
-  session.bthintClick();  // carries the elimination out: no search
-  session.bthintClick();  // a search
+  session.Open();     // a search
+  session.Advance();  // carries the elimination out: no search
+  session.Advance();  // a search
   EXPECT_EQ(notices, (std::vector<std::string>{"Thinking...", "Thinking..."}));
 }
 

@@ -16,14 +16,14 @@ using enum MouseButton;
 struct HistoryFixture : GameFixture {
   HistoryFixture() {
     PlayPuzzle(game, kPuzzle, kSolution, OperationMode::PencilAndPaper);
-    game.disnote11Click(1);
+    game.SelectDigit(1);
   }
   // Writes the solution digit into the open cell as a big number, by mouse.
   void Enter(int row, int col) {
-    game.disnote11Click(SolutionDigit(row, col)[0] - '0');
-    game.CellMouseDown(row, col, Left);
+    game.SelectDigit(SolutionDigit(row, col)[0] - '0');
+    game.ClickCell(row, col, Left);
   }
-  std::string Board() const { return WriteBoardState(game.sd991); }
+  std::string Board() const { return WriteBoardState(game.board); }
 };
 
 TEST(History, ANewEntryAfterGoingBackDropsTheLaterSteps) {
@@ -33,18 +33,18 @@ TEST(History, ANewEntryAfterGoingBackDropsTheLaterSteps) {
   const std::string first = f.Board();
   f.Enter(1, 4);
   f.Enter(1, 6);
-  f.game.btbackClick();
-  f.game.btbackClick();
+  f.game.GoToPreviousStep();
+  f.game.GoToPreviousStep();
   EXPECT_EQ(f.Board(), first);
   f.Enter(2, 2);
 
-  ASSERT_EQ(f.game.memostep.size(), 3u);
-  EXPECT_EQ(f.game.memostep[0], start);
-  EXPECT_EQ(f.game.memostep[1], first);
-  EXPECT_EQ(f.game.memostep[2], f.Board());
-  EXPECT_EQ(f.game.stepIndex, 2);
-  EXPECT_FALSE(f.game.buttons.btnext || f.game.buttons.btlast);
-  EXPECT_TRUE(f.game.buttons.btback && f.game.buttons.btfirst);
+  ASSERT_EQ(f.game.history.steps().size(), 3u);
+  EXPECT_EQ(f.game.history.steps()[0], start);
+  EXPECT_EQ(f.game.history.steps()[1], first);
+  EXPECT_EQ(f.game.history.steps()[2], f.Board());
+  EXPECT_EQ(f.game.history.currentStep(), 2);
+  EXPECT_FALSE(f.game.history.buttons.next || f.game.history.buttons.last);
+  EXPECT_TRUE(f.game.history.buttons.previous && f.game.history.buttons.first);
 }
 
 TEST(History, FirstAndLastWalkTheEndsAndSetTheButtons) {
@@ -53,65 +53,68 @@ TEST(History, FirstAndLastWalkTheEndsAndSetTheButtons) {
   f.Enter(1, 4);
   const std::string last = f.Board();
 
-  f.game.btfirstClick();
-  EXPECT_EQ(f.game.stepIndex, 0);
-  EXPECT_EQ(f.Board(), f.game.memostep[0]);
-  EXPECT_FALSE(f.game.buttons.btback || f.game.buttons.btfirst);
-  EXPECT_TRUE(f.game.buttons.btnext && f.game.buttons.btlast);
-  EXPECT_EQ(f.game.memostep.size(), 3u);  // walking adds nothing
+  f.game.GoToFirstStep();
+  EXPECT_EQ(f.game.history.currentStep(), 0);
+  EXPECT_EQ(f.Board(), f.game.history.steps()[0]);
+  EXPECT_FALSE(f.game.history.buttons.previous || f.game.history.buttons.first);
+  EXPECT_TRUE(f.game.history.buttons.next && f.game.history.buttons.last);
+  EXPECT_EQ(f.game.history.steps().size(), 3u);  // walking adds nothing
 
-  f.game.btlastClick();
-  EXPECT_EQ(f.game.stepIndex, 2);
+  f.game.GoToLastStep();
+  EXPECT_EQ(f.game.history.currentStep(), 2);
   EXPECT_EQ(f.Board(), last);
-  f.game.btnextClick();  // past the end: nothing
-  EXPECT_EQ(f.game.stepIndex, 2);
+  f.game.GoToNextStep();  // past the end: nothing
+  EXPECT_EQ(f.game.history.currentStep(), 2);
 }
 
 TEST(History, ACorruptStepIsReportedAndNothingIsLost) {
   HistoryFixture f;
   f.Enter(1, 3);
-  const std::vector<std::string> steps = f.game.memostep;
-  f.game.memostep[0] = "15,x";
+  std::vector<std::string> steps = f.game.history.steps();
+  const int current = f.game.history.currentStep();
+  steps[0] = "15,x";
+  f.game.history.Replace(steps);
+  f.game.history.SetCurrentStep(current);
   const std::string board = f.Board();
-  f.game.btfirstClick();
+  f.game.GoToFirstStep();
   ASSERT_EQ(f.prompt.messages.size(), 1u);
   EXPECT_NE(f.prompt.messages[0].find("\"x\""), std::string::npos);
   EXPECT_EQ(f.Board(), board);
-  EXPECT_EQ(f.game.stepIndex, 1);
-  EXPECT_EQ(f.game.memostep[1], steps[1]);
+  EXPECT_EQ(f.game.history.currentStep(), 1);
+  EXPECT_EQ(f.game.history.steps()[1], steps[1]);
 }
 
 TEST(Branch, RejectRestoresTheBoardAfterTheBranchSteps) {
   HistoryFixture f;
   f.Enter(1, 3);
   const std::string atStart = f.Board();
-  f.game.btStartBranchClick();
-  EXPECT_FALSE(f.game.buttons.btStartBranch);
-  EXPECT_TRUE(f.game.buttons.btAccept && f.game.buttons.btRejectBranch);
-  const std::size_t before = f.game.memostep.size();
+  f.game.StartBranch();
+  EXPECT_FALSE(f.game.history.buttons.startBranch);
+  EXPECT_TRUE(f.game.history.buttons.acceptBranch && f.game.history.buttons.rejectBranch);
+  const std::size_t before = f.game.history.steps().size();
   for (int col : {4, 6, 7, 8, 9}) f.Enter(1, col);
 
-  f.game.btRejectBranchClick();
+  f.game.RejectBranch();
   EXPECT_EQ(f.Board(), atStart);
-  ASSERT_EQ(f.game.memostep.size(), before + 6);
-  EXPECT_EQ(f.game.memostep.back(), atStart);
-  EXPECT_NE(f.game.memostep[before + 4], atStart);  // the branch's last step
-  EXPECT_TRUE(f.game.buttons.btStartBranch);
-  EXPECT_FALSE(f.game.buttons.btAccept || f.game.buttons.btRejectBranch);
-  EXPECT_TRUE(f.game.branchState.empty());
+  ASSERT_EQ(f.game.history.steps().size(), before + 6);
+  EXPECT_EQ(f.game.history.steps().back(), atStart);
+  EXPECT_NE(f.game.history.steps()[before + 4], atStart);  // the branch's last step
+  EXPECT_TRUE(f.game.history.buttons.startBranch);
+  EXPECT_FALSE(f.game.history.buttons.acceptBranch || f.game.history.buttons.rejectBranch);
+  EXPECT_TRUE(f.game.history.branchPoint().empty());
 }
 
 TEST(Branch, AcceptKeepsTheBoardAndClosesTheBranch) {
   HistoryFixture f;
-  f.game.btStartBranchClick();
+  f.game.StartBranch();
   f.Enter(1, 3);
   const std::string board = f.Board();
-  const std::size_t steps = f.game.memostep.size();
-  f.game.btAcceptClick();
+  const std::size_t steps = f.game.history.steps().size();
+  f.game.AcceptBranch();
   EXPECT_EQ(f.Board(), board);
-  EXPECT_EQ(f.game.memostep.size(), steps);
-  EXPECT_TRUE(f.game.buttons.btStartBranch);
-  EXPECT_FALSE(f.game.buttons.btAccept || f.game.buttons.btRejectBranch);
+  EXPECT_EQ(f.game.history.steps().size(), steps);
+  EXPECT_TRUE(f.game.history.buttons.startBranch);
+  EXPECT_FALSE(f.game.history.buttons.acceptBranch || f.game.history.buttons.rejectBranch);
 }
 
 TEST(ReadBoardIntoGame, SelectsTheModeTheCandidatesCallFor) {
@@ -125,7 +128,7 @@ TEST(ReadBoardIntoGame, SelectsTheModeTheCandidatesCallFor) {
   EXPECT_EQ(f.game.mode, OperationMode::AllCandidates);
 
   // Empty open cells read in "All Candidates": "Pencil and Paper", without a question.
-  ASSERT_TRUE(f.game.ReadBoardIntoGame(f.game.memostep[0]));
+  ASSERT_TRUE(f.game.ReadBoardIntoGame(f.game.history.steps()[0]));
   EXPECT_EQ(f.game.mode, OperationMode::PencilAndPaper);
   EXPECT_TRUE(f.prompt.questions.empty());
 }
@@ -156,16 +159,16 @@ TEST(ReadBoardIntoGame, RandomAndTruncatedTextsEitherReadOrLeaveTheBoard) {
 
 TEST(Branch, SolvingByACellClickClosesAnOpenBranchForGood) {
   HistoryFixture f;
-  f.game.btStartBranchClick();
-  ForEachCell(f.game.sd991, [](int r, int c, TPicNode& node) {
-    if (node.state == CellState::Open && !(r == 9 && c == 9)) {
-      node.state = CellState::BigNumber;
-      node.digits = SolutionDigit(r, c);
+  f.game.StartBranch();
+  ForEachCell(f.game.board, [](int r, int c, BoardCell& puzzleCell) {
+    if (puzzleCell.state == CellState::Open && !(r == 9 && c == 9)) {
+      puzzleCell.state = CellState::BigNumber;
+      puzzleCell.digits = SolutionDigit(r, c);
     }
   });
   f.Enter(9, 9);
-  EXPECT_FALSE(f.game.buttons.btStartBranch || f.game.buttons.btAccept ||
-               f.game.buttons.btRejectBranch);
+  EXPECT_FALSE(f.game.history.buttons.startBranch || f.game.history.buttons.acceptBranch ||
+               f.game.history.buttons.rejectBranch);
 }
 
 }  // namespace

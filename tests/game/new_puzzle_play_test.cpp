@@ -18,10 +18,10 @@ namespace vexlo::testing {
 namespace {
 
 struct NewPuzzleFixture : GameFixture {
-  TPICSD33 sdnew{BoardPreset::ImportCreate};
+  GameBoard newPuzzleBoard{BoardPreset::ImportCreate};
 
   // Digits become entered digits, other cells open with their free digits.
-  void Enter(std::string_view puzzle) { LoadGridFromText(sdnew, puzzle); }
+  void Enter(std::string_view puzzle) { LoadGridFromText(newPuzzleBoard, puzzle); }
 };
 
 struct CheckCase {
@@ -41,7 +41,7 @@ class CheckPuzzle : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(CheckPuzzle, TellsTheResult) {
   NewPuzzleFixture f;
   f.Enter(GetParam().puzzle);
-  EXPECT_EQ(CheckPuzzleCommand(f.game, f.sdnew), GetParam().result);
+  EXPECT_EQ(CheckPuzzleCommand(f.game, f.newPuzzleBoard), GetParam().result);
   EXPECT_EQ(f.prompt.messages, std::vector<std::string>{GetParam().message});
 }
 
@@ -67,43 +67,43 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NewPuzzleCheck, AnOpenCellWithOneCandidateCountsAsAGiven) {
   NewPuzzleFixture f;
   f.Enter(kTwoSolutionPuzzle);
-  ASSERT_EQ(CheckNewPuzzle(f.sdnew).result, Uniqueness::Several);
-  f.sdnew.cell(3, 3).digits = "8";  // the missing given, left as the only candidate
-  EXPECT_EQ(f.sdnew.cell(3, 3).state, CellState::Open);
-  EXPECT_EQ(NewPuzzleGivens(f.sdnew)[2 * 9 + 2], '8');
-  EXPECT_EQ(CheckNewPuzzle(f.sdnew).result, Uniqueness::Unique);
+  ASSERT_EQ(CheckNewPuzzle(f.newPuzzleBoard).result, Uniqueness::Several);
+  f.newPuzzleBoard.cell(3, 3).digits = "8";  // the missing given, left as the only candidate
+  EXPECT_EQ(f.newPuzzleBoard.cell(3, 3).state, CellState::Open);
+  EXPECT_EQ(NewPuzzleGivens(f.newPuzzleBoard)[2 * 9 + 2], '8');
+  EXPECT_EQ(CheckNewPuzzle(f.newPuzzleBoard).result, Uniqueness::Unique);
 }
 
 TEST(NewPuzzlePlay, AUniquePuzzleBecomesTheGameAtLevelUnknown) {
   NewPuzzleFixture f;
   f.game.NewGame(2);
-  f.game.chkcolor.checked = true;
+  f.game.markingOn.checked = true;
   f.Enter(kPuzzle);
 
-  ASSERT_TRUE(PlayNewPuzzle(f.game, f.sdnew));
+  ASSERT_TRUE(PlayNewPuzzle(f.game, f.newPuzzleBoard));
   Game& g = f.game;
-  EXPECT_EQ(g.QJ1.GetPuzzle(), kPuzzle);
-  EXPECT_EQ(g.QJ1.GetSolution(), kSolution);
-  EXPECT_EQ(g.sd991.GetPuzzleString(), kPuzzle);
-  EXPECT_EQ(g.sd991.cell(1, 1).state, CellState::Fixed);
+  EXPECT_EQ(g.puzzle.GetPuzzle(), kPuzzle);
+  EXPECT_EQ(g.puzzle.GetSolution(), kSolution);
+  EXPECT_EQ(g.board.GetPuzzleString(), kPuzzle);
+  EXPECT_EQ(g.board.cell(1, 1).state, CellState::Fixed);
   // Computed candidates are no marks of the player: a clean "Pencil and Paper" board.
   EXPECT_EQ(g.mode, OperationMode::PencilAndPaper);
-  EXPECT_EQ(g.sd991.cell(1, 3).state, CellState::Open);
-  EXPECT_EQ(g.sd991.cell(1, 3).digits, "");
-  EXPECT_EQ(g.sd991.nd, kUnknownLevel);
-  EXPECT_EQ(g.ndtxt(), "  Level:Unknown");
+  EXPECT_EQ(g.board.cell(1, 3).state, CellState::Open);
+  EXPECT_EQ(g.board.cell(1, 3).digits, "");
+  EXPECT_EQ(g.board.level, kUnknownLevel);
+  EXPECT_EQ(g.levelCaption(), "  Level:Unknown");
   EXPECT_TRUE(g.boardEnabled);
-  EXPECT_TRUE(g.TimeLabel1.timerenabled);
-  EXPECT_EQ(g.TimeLabel1.MS(), 0);
-  EXPECT_EQ(g.SelectedDigit(), 1);
-  EXPECT_FALSE(g.chkcolor.checked);
-  EXPECT_TRUE(g.buttons.btStartBranch);
-  EXPECT_FALSE(g.buttons.btback);
-  EXPECT_FALSE(g.buttons.btnext);
+  EXPECT_TRUE(g.clock.running);
+  EXPECT_EQ(g.clock.Milliseconds(), 0);
+  EXPECT_EQ(g.digits.Selected(), 1);
+  EXPECT_FALSE(g.markingOn.checked);
+  EXPECT_TRUE(g.history.buttons.startBranch);
+  EXPECT_FALSE(g.history.buttons.previous);
+  EXPECT_FALSE(g.history.buttons.next);
   // The history starts with the board as it is shown.
-  ASSERT_EQ(g.memostep.size(), 1U);
-  EXPECT_EQ(g.stepIndex, 0);
-  EXPECT_EQ(g.memostep[0], WriteBoardState(g.sd991));
+  ASSERT_EQ(g.history.steps().size(), 1U);
+  EXPECT_EQ(g.history.currentStep(), 0);
+  EXPECT_EQ(g.history.steps()[0], WriteBoardState(g.board));
   EXPECT_TRUE(f.prompt.messages.empty());
   EXPECT_TRUE(f.prompt.questions.empty());
 }
@@ -111,76 +111,76 @@ TEST(NewPuzzlePlay, AUniquePuzzleBecomesTheGameAtLevelUnknown) {
 TEST(NewPuzzlePlay, EditedCandidatesStartInAllCandidatesAndAreKept) {
   NewPuzzleFixture f;
   f.Enter(kPuzzle);
-  NewPuzzlePanelMouseDown(f.sdnew, 1, 3, 2, MouseButton::Right);  // A3 "124" -> "14"
-  ASSERT_EQ(f.sdnew.cell(1, 3).digits, "14");
+  NewPuzzlePanelMouseDown(f.newPuzzleBoard, 1, 3, 2, MouseButton::Right);  // A3 "124" -> "14"
+  ASSERT_EQ(f.newPuzzleBoard.cell(1, 3).digits, "14");
 
-  ASSERT_TRUE(PlayNewPuzzle(f.game, f.sdnew));
+  ASSERT_TRUE(PlayNewPuzzle(f.game, f.newPuzzleBoard));
   EXPECT_EQ(f.game.mode, OperationMode::AllCandidates);
-  EXPECT_EQ(f.game.sd991.cell(1, 3).digits, "14");
-  EXPECT_EQ(f.game.sd991.cell(1, 4).digits, f.sdnew.cell(1, 4).digits);
-  ASSERT_EQ(f.game.memostep.size(), 1U);
-  EXPECT_EQ(f.game.memostep[0], WriteBoardState(f.game.sd991));
+  EXPECT_EQ(f.game.board.cell(1, 3).digits, "14");
+  EXPECT_EQ(f.game.board.cell(1, 4).digits, f.newPuzzleBoard.cell(1, 4).digits);
+  ASSERT_EQ(f.game.history.steps().size(), 1U);
+  EXPECT_EQ(f.game.history.steps()[0], WriteBoardState(f.game.board));
 }
 
 TEST(NewPuzzlePlay, AnUnsolvablePuzzleIsNeverPlayed) {
   NewPuzzleFixture f;
   f.game.NewGame(0);
-  const std::string before = WriteBoardState(f.game.sd991);
-  const std::string level = f.game.ndtxt();
+  const std::string before = WriteBoardState(f.game.board);
+  const std::string level = f.game.levelCaption();
   for (const std::string& puzzle :
        {"55" + std::string(kPuzzle.substr(2)), WithClash(std::string(kSolution))}) {
     f.Enter(puzzle);
-    EXPECT_FALSE(PlayNewPuzzle(f.game, f.sdnew));
+    EXPECT_FALSE(PlayNewPuzzle(f.game, f.newPuzzleBoard));
   }
   EXPECT_EQ(f.prompt.messages,
             (std::vector<std::string>{"Puzzle is not solvable", "Puzzle is not solvable"}));
   EXPECT_TRUE(f.prompt.questions.empty());
-  EXPECT_EQ(WriteBoardState(f.game.sd991), before);
-  EXPECT_EQ(f.game.ndtxt(), level);
-  EXPECT_EQ(f.game.sd991.nd, 0);
+  EXPECT_EQ(WriteBoardState(f.game.board), before);
+  EXPECT_EQ(f.game.levelCaption(), level);
+  EXPECT_EQ(f.game.board.level, 0);
 }
 
 TEST(NewPuzzlePlay, SeveralSolutionsAskFirstAndStoreNoSolution) {
   NewPuzzleFixture f;
   f.game.NewGame(1);
-  const std::string before = WriteBoardState(f.game.sd991);
+  const std::string before = WriteBoardState(f.game.board);
   f.Enter(kTwoSolutionPuzzle);
 
   f.prompt.answers = {false};
-  EXPECT_FALSE(PlayNewPuzzle(f.game, f.sdnew));
-  EXPECT_EQ(WriteBoardState(f.game.sd991), before);
+  EXPECT_FALSE(PlayNewPuzzle(f.game, f.newPuzzleBoard));
+  EXPECT_EQ(WriteBoardState(f.game.board), before);
 
   f.prompt.answers = {true};
-  EXPECT_TRUE(PlayNewPuzzle(f.game, f.sdnew));
+  EXPECT_TRUE(PlayNewPuzzle(f.game, f.newPuzzleBoard));
   EXPECT_EQ(f.prompt.questions,
             std::vector<std::string>(
                 2, "This Puzzle has multiple solutions,Do you want to solve it anyway?"));
-  EXPECT_EQ(f.game.QJ1.GetPuzzle(), kTwoSolutionPuzzle);
-  EXPECT_EQ(f.game.QJ1.GetSolution(), "");
-  EXPECT_EQ(f.game.sd991.nd, kUnknownLevel);
+  EXPECT_EQ(f.game.puzzle.GetPuzzle(), kTwoSolutionPuzzle);
+  EXPECT_EQ(f.game.puzzle.GetSolution(), "");
+  EXPECT_EQ(f.game.board.level, kUnknownLevel);
 }
 
 TEST(NewPuzzlePlay, AFullBoardIsSolvedAtOnce) {
   NewPuzzleFixture f;
   f.Enter(kSolution);
-  ASSERT_TRUE(PlayNewPuzzle(f.game, f.sdnew));
+  ASSERT_TRUE(PlayNewPuzzle(f.game, f.newPuzzleBoard));
   EXPECT_EQ(f.prompt.messages, std::vector<std::string>{"Puzzle solved"});
-  EXPECT_FALSE(f.game.TimeLabel1.timerenabled);
-  EXPECT_TRUE(f.game.completionVisible);
+  EXPECT_FALSE(f.game.clock.running);
+  EXPECT_TRUE(f.game.solvedBannerVisible);
 }
 
 TEST(NewPuzzlePlay, LoadPuzzleThenPlayMakesThePlayersDigitsGivens) {
   NewPuzzleFixture f;
   PlayPuzzle(f.game, kPuzzle, kSolution, OperationMode::PencilAndPaper);
-  f.game.sd991.cell(1, 3).state = CellState::BigNumber;
-  f.game.sd991.cell(1, 3).digits = "4";
-  LoadPuzzleFromBoard(f.sdnew, f.game.sd991);
+  f.game.board.cell(1, 3).state = CellState::BigNumber;
+  f.game.board.cell(1, 3).digits = "4";
+  LoadPuzzleFromBoard(f.newPuzzleBoard, f.game.board);
 
-  ASSERT_TRUE(PlayNewPuzzle(f.game, f.sdnew));
-  EXPECT_EQ(f.game.sd991.cell(1, 3).state, CellState::Fixed);
-  EXPECT_TRUE(f.game.QJ1.node(1, 3).given);
-  EXPECT_EQ(f.game.QJ1.node(1, 3).value, 4);
-  EXPECT_EQ(f.game.QJ1.GetSolution(), kSolution);
+  ASSERT_TRUE(PlayNewPuzzle(f.game, f.newPuzzleBoard));
+  EXPECT_EQ(f.game.board.cell(1, 3).state, CellState::Fixed);
+  EXPECT_TRUE(f.game.puzzle.cell(1, 3).given);
+  EXPECT_EQ(f.game.puzzle.cell(1, 3).value, 4);
+  EXPECT_EQ(f.game.puzzle.GetSolution(), kSolution);
 }
 
 TEST(NewPuzzleLevel, UnknownLevelLineMatchesTheDialogsTextInEveryLanguage) {

@@ -6,11 +6,11 @@ namespace vexlo::testing {
 
 void PlayPuzzle(Game& game, std::string_view puzzle, std::string_view solution,
                 OperationMode mode) {
-  game.QJ1.LoadPuzzle(puzzle);
-  if (!solution.empty()) game.QJ1.LoadSolution(solution);
+  game.puzzle.LoadPuzzle(puzzle);
+  if (!solution.empty()) game.puzzle.LoadSolution(solution);
   game.mode = mode;
   game.LoadBoardFromHolder(mode != OperationMode::PencilAndPaper);
-  game.sd991.PaintAll();
+  game.board.PaintAll();
   game.StartHistory();
 }
 

@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 
 struct ReplayFixture : FileGameFixture {
   fs::path Replay(const std::string& name) const {
-    return fs::path(game.DataFolder) / kReplayFolder / name;
+    return fs::path(game.dataFolder) / kReplayFolder / name;
   }
-  fs::path LastGame() const { return fs::path(game.DataFolder) / kLastGameFile; }
+  fs::path LastGame() const { return fs::path(game.dataFolder) / kLastGameFile; }
 };
 
 std::string ReadBytes(const fs::path& path) {
@@ -37,7 +37,7 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
 
 // Places the solution digit in the first `moves` open cells, one history step each.
 void PlayMoves(Game& game, int moves) {
-  ForEachCell(game.sd991, [&](int r, int c, TPicNode& cell) {
+  ForEachCell(game.board, [&](int r, int c, BoardCell& cell) {
     if (moves == 0 || cell.state != CellState::Open) return;
     cell.state = CellState::BigNumber;
     cell.digits = SolutionDigit(r, c);
@@ -49,7 +49,7 @@ void PlayMoves(Game& game, int moves) {
 // A Tough game with four moves: five steps.
 void PlayToughGame(Game& game) {
   PlayPuzzle(game, kPuzzle, kSolution, OperationMode::PencilAndPaper);
-  game.sd991.nd = 3;
+  game.board.level = 3;
   game.StartHistory();
   PlayMoves(game, 4);
 }
@@ -57,12 +57,12 @@ void PlayToughGame(Game& game) {
 TEST(SaveReplay, LoadingItBackShowsTheLastOfAllStepsWithLevelAndClock) {
   ReplayFixture f;
   PlayToughGame(f.game);
-  const std::vector<std::string> history = f.game.memostep;
+  const std::vector<std::string> history = f.game.history.steps();
   ASSERT_EQ(history.size(), 5u);
-  f.game.stepIndex = 2;  // the whole history is kept wherever the board stands
+  f.game.history.SetCurrentStep(2);  // the whole history is kept wherever the board stands
   f.prompt.files = {f.Replay("five").string()};
   SaveReplay(f.game);
-  EXPECT_EQ(f.prompt.dialogFolders.back(), f.game.DataFolder + "replay");
+  EXPECT_EQ(f.prompt.dialogFolders.back(), f.game.dataFolder + "replay");
 
   const std::string bytes = ReadBytes(f.Replay("five"));
   EXPECT_EQ(bytes.substr(0, 2), "3 ");
@@ -70,25 +70,25 @@ TEST(SaveReplay, LoadingItBackShowsTheLastOfAllStepsWithLevelAndClock) {
   EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
 
   f.game.NewGame(0);
-  f.game.TimeLabel1.SetMS(5000);
+  f.game.clock.SetMilliseconds(5000);
   f.prompt.files = {f.Replay("five").string()};
   LoadReplay(f.game);
 
   EXPECT_TRUE(f.prompt.messages.empty());
-  EXPECT_EQ(f.game.memostep, history);
-  EXPECT_EQ(f.game.stepIndex, 4);
-  EXPECT_EQ(WriteBoardState(f.game.sd991), history.back());
-  EXPECT_EQ(f.game.sd991.nd, 3);
-  EXPECT_EQ(f.game.ndtxt(), "  Level:Tough");
-  EXPECT_EQ(f.game.QJ1.GetSolution(), kSolution);
-  EXPECT_EQ(f.game.QJ1.GetPuzzle(), kPuzzle);
-  EXPECT_TRUE(f.game.buttons.btback && f.game.buttons.btfirst);
-  EXPECT_FALSE(f.game.buttons.btnext || f.game.buttons.btlast);
-  EXPECT_TRUE(f.game.buttons.btStartBranch);
+  EXPECT_EQ(f.game.history.steps(), history);
+  EXPECT_EQ(f.game.history.currentStep(), 4);
+  EXPECT_EQ(WriteBoardState(f.game.board), history.back());
+  EXPECT_EQ(f.game.board.level, 3);
+  EXPECT_EQ(f.game.levelCaption(), "  Level:Tough");
+  EXPECT_EQ(f.game.puzzle.GetSolution(), kSolution);
+  EXPECT_EQ(f.game.puzzle.GetPuzzle(), kPuzzle);
+  EXPECT_TRUE(f.game.history.buttons.previous && f.game.history.buttons.first);
+  EXPECT_FALSE(f.game.history.buttons.next || f.game.history.buttons.last);
+  EXPECT_TRUE(f.game.history.buttons.startBranch);
   EXPECT_TRUE(f.game.boardEnabled);
-  EXPECT_TRUE(f.game.TimeLabel1.timerenabled);
-  EXPECT_EQ(f.game.TimeLabel1.MS(), 0);
-  EXPECT_EQ(f.game.SelectedDigit(), 1);
+  EXPECT_TRUE(f.game.clock.running);
+  EXPECT_EQ(f.game.clock.Milliseconds(), 0);
+  EXPECT_EQ(f.game.digits.Selected(), 1);
 
   // Saved again, the level stays what the file held.
   f.prompt.files = {f.Replay("again").string()};
@@ -100,17 +100,17 @@ TEST(LoadReplay, KeepsAllStepsWhenTheLastHoldsNoBigNumber) {
   ReplayFixture f;
   PlayPuzzle(f.game, kPuzzle, kSolution, OperationMode::PencilAndPaper);
   f.game.StartHistory();
-  f.game.sd991.cell(1, 3).digits = "124";  // pencil marks only
+  f.game.board.cell(1, 3).digits = "124";  // pencil marks only
   f.game.RefreshBoard();
-  const std::vector<std::string> history = f.game.memostep;
+  const std::vector<std::string> history = f.game.history.steps();
   ASSERT_EQ(history.size(), 2u);
   f.prompt.files = {f.Replay("marks").string(), f.Replay("marks").string()};
   SaveReplay(f.game);
   f.game.NewGame(1);
   LoadReplay(f.game);
 
-  EXPECT_EQ(f.game.memostep, history);
-  EXPECT_EQ(f.game.sd991.cell(1, 3).digits, "124");
+  EXPECT_EQ(f.game.history.steps(), history);
+  EXPECT_EQ(f.game.board.cell(1, 3).digits, "124");
   EXPECT_EQ(f.game.mode, OperationMode::PencilAndPaper);
 }
 
@@ -118,7 +118,7 @@ TEST(LoadReplay, ShowsEditedCandidatesInAllCandidates) {
   ReplayFixture f;
   PlayPuzzle(f.game, kPuzzle, kSolution, OperationMode::AllCandidates);
   f.game.StartHistory();
-  TPicNode& cell = f.game.sd991.cell(1, 3);
+  BoardCell& cell = f.game.board.cell(1, 3);
   ASSERT_GT(cell.digits.size(), 1u);
   cell.digits.pop_back();  // one candidate crossed out by the player
   const std::string edited = cell.digits;
@@ -129,8 +129,8 @@ TEST(LoadReplay, ShowsEditedCandidatesInAllCandidates) {
   LoadReplay(f.game);
 
   EXPECT_EQ(f.game.mode, OperationMode::AllCandidates);
-  EXPECT_EQ(f.game.sd991.cell(1, 3).digits, edited);
-  EXPECT_EQ(f.game.memostep.size(), 2u);
+  EXPECT_EQ(f.game.board.cell(1, 3).digits, edited);
+  EXPECT_EQ(f.game.history.steps().size(), 2u);
 }
 
 TEST(SaveReplay, OverwritesOnlyAfterYes) {
@@ -162,15 +162,15 @@ TEST(SaveReplay, ReportsAFolderThatCannotBeWritten) {
 TEST(LoadReplay, CancelledDialogChangesNothing) {
   ReplayFixture f;
   PlayToughGame(f.game);
-  f.game.TimeLabel1.SetMS(7000);
-  const std::vector<std::string> history = f.game.memostep;
-  const std::string board = WriteBoardState(f.game.sd991);
+  f.game.clock.SetMilliseconds(7000);
+  const std::vector<std::string> history = f.game.history.steps();
+  const std::string board = WriteBoardState(f.game.board);
   LoadReplay(f.game);  // no file chosen
 
-  EXPECT_EQ(f.game.sd991.nd, 3);
-  EXPECT_EQ(f.game.TimeLabel1.MS(), 7000);
-  EXPECT_EQ(f.game.memostep, history);
-  EXPECT_EQ(WriteBoardState(f.game.sd991), board);
+  EXPECT_EQ(f.game.board.level, 3);
+  EXPECT_EQ(f.game.clock.Milliseconds(), 7000);
+  EXPECT_EQ(f.game.history.steps(), history);
+  EXPECT_EQ(WriteBoardState(f.game.board), board);
   EXPECT_TRUE(f.prompt.messages.empty());
 }
 
@@ -193,9 +193,9 @@ class DamagedReplay : public ::testing::TestWithParam<DamagedFile> {};
 TEST_P(DamagedReplay, LeavesTheCurrentGameAsItWas) {
   ReplayFixture f;
   PlayToughGame(f.game);
-  f.game.TimeLabel1.SetMS(9000);
-  const std::vector<std::string> history = f.game.memostep;
-  const std::string board = WriteBoardState(f.game.sd991);
+  f.game.clock.SetMilliseconds(9000);
+  const std::vector<std::string> history = f.game.history.steps();
+  const std::string board = WriteBoardState(f.game.board);
   WriteBytes(f.Replay("bad"), GetParam().bytes);
   WriteBytes(f.LastGame(), GetParam().bytes);
 
@@ -206,10 +206,10 @@ TEST_P(DamagedReplay, LeavesTheCurrentGameAsItWas) {
   ContinueLastGame(f.game);
   EXPECT_EQ(f.prompt.messages.size(), 1u);
 
-  EXPECT_EQ(f.game.memostep, history);
-  EXPECT_EQ(WriteBoardState(f.game.sd991), board);
-  EXPECT_EQ(f.game.sd991.nd, 3);
-  EXPECT_EQ(f.game.TimeLabel1.MS(), 9000);
+  EXPECT_EQ(f.game.history.steps(), history);
+  EXPECT_EQ(WriteBoardState(f.game.board), board);
+  EXPECT_EQ(f.game.board.level, 3);
+  EXPECT_EQ(f.game.clock.Milliseconds(), 9000);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -231,19 +231,19 @@ TEST(LoadReplay, AcceptsByteOrderMarksAndBareLineEnds) {
     ReplayFixture f;
     WriteBytes(f.Replay("ok"), bytes);
     ASSERT_TRUE(LoadReplayFile(f.game, f.Replay("ok")));
-    EXPECT_EQ(f.game.memostep, std::vector<std::string>{kGoodStep});
-    EXPECT_EQ(f.game.sd991.nd, 1);
+    EXPECT_EQ(f.game.history.steps(), std::vector<std::string>{kGoodStep});
+    EXPECT_EQ(f.game.board.level, 1);
   }
 }
 
 TEST(LastGame, ClosingWritesItAndContinueResumesIt) {
   ReplayFixture f;
   PlayToughGame(f.game);
-  const std::vector<std::string> history = f.game.memostep;
-  f.game.FormClose();
+  const std::vector<std::string> history = f.game.history.steps();
+  f.game.SaveOnClose();
   EXPECT_TRUE(fs::exists(f.LastGame()));
   // Nothing but the file itself is left behind in the folder.
-  for (const auto& entry : fs::directory_iterator(f.game.DataFolder)) {
+  for (const auto& entry : fs::directory_iterator(f.game.dataFolder)) {
     const std::string name = entry.path().filename().string();
     EXPECT_TRUE(name == kLastGameFile || name == kReplayFolder) << name;
   }
@@ -251,24 +251,25 @@ TEST(LastGame, ClosingWritesItAndContinueResumesIt) {
   ReplayFixture next;
   fs::copy_file(f.LastGame(), next.LastGame());
   ContinueLastGame(next.game);
-  EXPECT_EQ(next.game.memostep, history);
-  EXPECT_EQ(next.game.ndtxt(), "  Level:Tough");
+  EXPECT_EQ(next.game.history.steps(), history);
+  EXPECT_EQ(next.game.levelCaption(), "  Level:Tough");
   EXPECT_TRUE(next.prompt.messages.empty());
 }
 
 TEST(LastGame, ClosingRightAfterStartThenContinueShowsNothing) {
   ReplayFixture f;
-  f.game.FormClose();
+  f.game.SaveOnClose();
   ContinueLastGame(f.game);
   EXPECT_FALSE(f.game.boardEnabled);
   EXPECT_TRUE(f.prompt.messages.empty());
-  EXPECT_EQ(f.game.memostep, std::vector<std::string>{"memostep"});
+  EXPECT_EQ(f.game.history.steps(),
+            std::vector<std::string>{std::string(MoveHistory::kPlaceholderStep)});
 }
 
 TEST(LastGame, ARunWithoutAGameKeepsTheEarlierLastGame) {
   ReplayFixture f;
   WriteBytes(f.LastGame(), "1 \r\n\r\n" + kGoodStep + "\r\n");
-  f.game.FormClose();
+  f.game.SaveOnClose();
   EXPECT_EQ(ReadBytes(f.LastGame()), "1 \r\n\r\n" + kGoodStep + "\r\n");
 }
 

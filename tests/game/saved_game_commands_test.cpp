@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct SavedFixture : FileGameFixture {
-  fs::path Games() const { return fs::path(game.DataFolder) / kGamesFile; }
+  fs::path Games() const { return fs::path(game.dataFolder) / kGamesFile; }
 
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines;
@@ -36,10 +36,10 @@ struct SavedFixture : FileGameFixture {
   // A Tough game with a fixed 5 at A1, a big number 4 at A3 and pencil marks 1, 3 at B2.
   void Play() {
     PlayPuzzle(game, kPuzzle, kSolution, OperationMode::PencilAndPaper);
-    game.sd991.cell(1, 3).state = CellState::BigNumber;
-    game.sd991.cell(1, 3).digits = "4";
-    game.sd991.cell(2, 2).digits = "13";
-    game.sd991.nd = 3;
+    game.board.cell(1, 3).state = CellState::BigNumber;
+    game.board.cell(1, 3).digits = "4";
+    game.board.cell(2, 2).digits = "13";
+    game.board.level = 3;
   }
 };
 
@@ -89,56 +89,57 @@ TEST(SaveCurrentBoard, ReplacesANameInUseOnlyAfterYesAndMovesItToTheEnd) {
 TEST(OpenSavedGame, RestoresTheBoardLevelAndHolderWithAFreshHistory) {
   SavedFixture f;
   f.Play();
-  const std::string saved = WriteBoardState(f.game.sd991);
+  const std::string saved = WriteBoardState(f.game.board);
   SaveCurrentBoard(f.game, "Tough one", 3);
   f.game.NewGame(0);
-  f.game.TimeLabel1.SetMS(30000);
+  f.game.clock.SetMilliseconds(30000);
 
   ASSERT_TRUE(OpenSavedGame(f.game, "Tough one"));
-  EXPECT_EQ(WriteBoardState(f.game.sd991), saved);  // pencil marks kept
-  EXPECT_EQ(f.game.sd991.nd, 3);
-  EXPECT_EQ(f.game.ndtxt(), "  Level:Tough");
-  EXPECT_EQ(f.game.QJ1.GetSolution(), kSolution);
-  EXPECT_EQ(f.game.QJ1.GetPuzzle(), kPuzzle);
-  EXPECT_EQ(f.game.memostep, std::vector<std::string>{saved});
+  EXPECT_EQ(WriteBoardState(f.game.board), saved);  // pencil marks kept
+  EXPECT_EQ(f.game.board.level, 3);
+  EXPECT_EQ(f.game.levelCaption(), "  Level:Tough");
+  EXPECT_EQ(f.game.puzzle.GetSolution(), kSolution);
+  EXPECT_EQ(f.game.puzzle.GetPuzzle(), kPuzzle);
+  EXPECT_EQ(f.game.history.steps(), std::vector<std::string>{saved});
   EXPECT_EQ(f.game.mode, OperationMode::PencilAndPaper);
-  EXPECT_EQ(f.game.SelectedDigit(), 1);
-  EXPECT_EQ(f.game.TimeLabel1.MS(), 0);
-  EXPECT_TRUE(f.game.TimeLabel1.timerenabled);
+  EXPECT_EQ(f.game.digits.Selected(), 1);
+  EXPECT_EQ(f.game.clock.Milliseconds(), 0);
+  EXPECT_TRUE(f.game.clock.running);
   EXPECT_TRUE(f.game.boardEnabled);
-  EXPECT_TRUE(f.game.buttons.btStartBranch);
-  EXPECT_FALSE(f.game.buttons.btback || f.game.buttons.btnext || f.game.buttons.btAccept);
+  EXPECT_TRUE(f.game.history.buttons.startBranch);
+  EXPECT_FALSE(f.game.history.buttons.previous || f.game.history.buttons.next ||
+               f.game.history.buttons.acceptBranch);
 }
 
 TEST(OpenSavedGame, DropsComputedCandidatesAndShowsEditedOnes) {
   SavedFixture f;
   PlayPuzzle(f.game, kPuzzle, kSolution, OperationMode::AllCandidates);
   SaveCurrentBoard(f.game, "computed", 0);
-  f.game.sd991.cell(1, 3).digits.pop_back();
-  const std::string edited = f.game.sd991.cell(1, 3).digits;
+  f.game.board.cell(1, 3).digits.pop_back();
+  const std::string edited = f.game.board.cell(1, 3).digits;
   SaveCurrentBoard(f.game, "edited", 0);
 
   ASSERT_TRUE(OpenSavedGame(f.game, "computed"));
   EXPECT_EQ(f.game.mode, OperationMode::PencilAndPaper);
-  EXPECT_FALSE(AnyCell(f.game.sd991, [](const TPicNode& c) {
+  EXPECT_FALSE(AnyCell(f.game.board, [](const BoardCell& c) {
     return c.state == CellState::Open && !c.digits.empty();
   }));
   ASSERT_TRUE(OpenSavedGame(f.game, "edited"));
   EXPECT_EQ(f.game.mode, OperationMode::AllCandidates);
-  EXPECT_EQ(f.game.sd991.cell(1, 3).digits, edited);
+  EXPECT_EQ(f.game.board.cell(1, 3).digits, edited);
 }
 
 TEST(OpenSavedGame, NoGameChosenLeavesTheCurrentGameAlone) {
   SavedFixture f;
   f.Play();
   f.game.StartHistory();
-  const std::string board = WriteBoardState(f.game.sd991);
+  const std::string board = WriteBoardState(f.game.board);
   EXPECT_TRUE(f.Names().empty());  // the empty file is created
   EXPECT_TRUE(fs::exists(f.Games()));
   EXPECT_FALSE(OpenSavedGame(f.game, ""));
   EXPECT_FALSE(OpenSavedGame(f.game, "nothing of that name"));
-  EXPECT_EQ(WriteBoardState(f.game.sd991), board);
-  EXPECT_EQ(f.game.QJ1.GetSolution(), kSolution);
+  EXPECT_EQ(WriteBoardState(f.game.board), board);
+  EXPECT_EQ(f.game.puzzle.GetSolution(), kSolution);
   EXPECT_TRUE(f.prompt.messages.empty());
 }
 
@@ -204,10 +205,10 @@ TEST(SavedGamesFile, DamagedRecordsAreMarkedAndNeverDropped) {
   EXPECT_EQ(SavedGameLevelText(f.game, entries[2]), "Moderate");
 
   f.game.NewGame(0);
-  const std::string board = WriteBoardState(f.game.sd991);
+  const std::string board = WriteBoardState(f.game.board);
   EXPECT_FALSE(OpenSavedGame(f.game, "bad"));
   EXPECT_EQ(f.prompt.messages.back(), "The saved game \"bad\" is damaged and cannot be opened.");
-  EXPECT_EQ(WriteBoardState(f.game.sd991), board);
+  EXPECT_EQ(WriteBoardState(f.game.board), board);
   EXPECT_TRUE(OpenSavedGame(f.game, "after"));
 
   f.prompt.answers = {true};

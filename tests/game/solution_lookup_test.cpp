@@ -1,4 +1,4 @@
-// "Show Solution": the stored solution without the solver, a typed-in puzzle through the
+// "ShowPanels Solution": the stored solution without the solver, a typed-in puzzle through the
 // solver, two solutions as text, no solution as a message; the game itself is not changed.
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ TEST(ShowSolution, AsksFirstAndStopsOnNo) {
   GameFixture f;
   PlayPuzzle(f.game, kPuzzle, kSolution, OperationMode::PencilAndPaper);
   f.prompt.answers = {false};
-  EXPECT_EQ(btsolveClick(f.game).show, SolutionShow::Nothing);
+  EXPECT_EQ(LookUpSolution(f.game).show, SolutionShow::Nothing);
   EXPECT_EQ(f.prompt.questions,
             std::vector<std::string>{"Are you sure you want to see the solution?"});
   EXPECT_TRUE(f.prompt.messages.empty());
@@ -25,16 +25,16 @@ TEST(ShowSolution, StoredSolutionIsShownWithoutTheSolver) {
   GameFixture f;
   // The board's givens alone would have two solutions: only the stored one can be the answer.
   PlayPuzzle(f.game, kTwoSolutionPuzzle, kSolution, OperationMode::PencilAndPaper);
-  const std::string board = WriteBoardState(f.game.sd991);
-  const std::size_t steps = f.game.memostep.size();
+  const std::string board = WriteBoardState(f.game.board);
+  const std::size_t steps = f.game.history.steps().size();
   f.prompt.answers = {true};
-  const SolutionAnswer answer = btsolveClick(f.game);
+  const SolutionAnswer answer = LookUpSolution(f.game);
   EXPECT_EQ(answer.show, SolutionShow::Board);
   EXPECT_EQ(answer.solution, kSolution);
   EXPECT_FALSE(answer.computed);
   EXPECT_TRUE(f.prompt.messages.empty());
-  EXPECT_EQ(WriteBoardState(f.game.sd991), board);
-  EXPECT_EQ(f.game.memostep.size(), steps);
+  EXPECT_EQ(WriteBoardState(f.game.board), board);
+  EXPECT_EQ(f.game.history.steps().size(), steps);
 }
 
 TEST(ShowSolution, TypedInPuzzleIsSolvedEveryTime) {
@@ -42,11 +42,11 @@ TEST(ShowSolution, TypedInPuzzleIsSolvedEveryTime) {
   PlayPuzzle(f.game, kPuzzle, {}, OperationMode::AllCandidates);
   for (int run = 0; run < 2; ++run) {
     f.prompt.answers = {true};
-    const SolutionAnswer answer = btsolveClick(f.game);
+    const SolutionAnswer answer = LookUpSolution(f.game);
     EXPECT_EQ(answer.show, SolutionShow::Board);
     EXPECT_EQ(answer.solution, kSolution);
     EXPECT_TRUE(answer.computed);
-    EXPECT_TRUE(f.game.QJ1.GetSolution().empty());  // never kept
+    EXPECT_TRUE(f.game.puzzle.GetSolution().empty());  // never kept
   }
   EXPECT_TRUE(f.prompt.messages.empty());
 }
@@ -55,7 +55,7 @@ TEST(ShowSolution, TwoSolutionsAreToldThenListedAsTwoBlocks) {
   GameFixture f;
   PlayPuzzle(f.game, kTwoSolutionPuzzle, {}, OperationMode::PencilAndPaper);
   f.prompt.answers = {true};
-  const SolutionAnswer answer = btsolveClick(f.game);
+  const SolutionAnswer answer = LookUpSolution(f.game);
   ASSERT_EQ(answer.show, SolutionShow::TwoSolutions);
   EXPECT_EQ(f.prompt.messages, std::vector<std::string>{
                                    "This Puzzle has at least two solutions,Press OK to view it."});
@@ -89,21 +89,21 @@ TEST(ShowSolution, UnsolvablePuzzleIsToldAndNothingShown) {
   GameFixture f;
   PlayPuzzle(f.game, clash, {}, OperationMode::PencilAndPaper);
   f.prompt.answers = {true};
-  EXPECT_EQ(btsolveClick(f.game).show, SolutionShow::Nothing);
+  EXPECT_EQ(LookUpSolution(f.game).show, SolutionShow::Nothing);
   EXPECT_EQ(f.prompt.messages, std::vector<std::string>{"Puzzle is not solvable"});
 }
 
 TEST(ShowSolution, SolutionBoardKeepsGivensAndShowsTheRestAsBigNumbers) {
   GameFixture f;
   PlayPuzzle(f.game, kPuzzle, kSolution, OperationMode::AllCandidates);
-  TPICSD33 shown(BoardPreset::Solution);
-  FillSolutionBoard(shown, f.game.sd991, kSolution);
-  ForEachCell(shown, [&](int r, int c, const TPicNode& cell) {
+  GameBoard shown(BoardPreset::Solution);
+  FillSolutionBoard(shown, f.game.board, kSolution);
+  ForEachCell(shown, [&](int r, int c, const BoardCell& cell) {
     const bool given = kPuzzle[static_cast<std::size_t>(9 * (r - 1) + c - 1)] != '0';
     EXPECT_EQ(cell.state, given ? CellState::Fixed : CellState::BigNumber);
     EXPECT_EQ(cell.digits, SolutionDigit(r, c));
     EXPECT_EQ(cell.caption, cell.digits);
-    EXPECT_EQ(cell.fontSize, given ? shown.FONTSize1 : shown.FONTSize2);
+    EXPECT_EQ(cell.fontSize, given ? shown.givenFontSize : shown.bigNumberFontSize);
     EXPECT_FALSE(cell.isError);
   });
 }

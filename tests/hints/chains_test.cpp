@@ -63,7 +63,7 @@ TEST(Chains, GeneralChainMixesStrongLinksAndTwoCandidateCells) {
 }
 
 TEST(Chains, EndCellThatSeesTheStartKeepsTheDigitAndChainIsColoured) {
-  TPICSD33 board;
+  GameBoard board;
   HintEngine engine;
   engine.SetBoard(&board);
   LoadFullGrid(engine);

@@ -17,7 +17,7 @@ constexpr const char* kSolution =
     "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
 
 struct EngineOnBoard : ::testing::Test {
-  TPICSD33 board{BoardPreset::MainWindow};
+  GameBoard board{BoardPreset::MainWindow};
   HintEngine engine;
   int recorded = 0;
 
@@ -28,7 +28,7 @@ struct EngineOnBoard : ::testing::Test {
       return key == "frmsolover.thinking" ? std::string("思考中...") : std::string();
     });
   }
-  TPicNode& At(std::string_view name) { return board.cell(name[0] - 'A' + 1, name[1] - '0'); }
+  BoardCell& At(std::string_view name) { return board.cell(name[0] - 'A' + 1, name[1] - '0'); }
   // Open texts of row `row` without digit d except at board column `keep`.
   void OnlyInRow(char row, int d, int keep) {
     for (int col = 1; col <= 9; ++col) {
@@ -109,8 +109,8 @@ TEST_F(EngineOnBoard, SingleIsShownColouredAndPlacedOnRequest) {
   EXPECT_EQ(At("C7").state, CellState::BigNumber);
   EXPECT_EQ(At("C7").digits, "4");
   EXPECT_EQ(At("C7").caption, "4");
-  EXPECT_EQ(At("C7").fontSize, board.FONTSize2);
-  EXPECT_EQ(At("C7").fontColor, board.FONTColor2);
+  EXPECT_EQ(At("C7").fontSize, board.bigNumberFontSize);
+  EXPECT_EQ(At("C7").fontColor, board.bigNumberFontColor);
   EXPECT_FALSE(At("C7").panel(4).visible);
   EXPECT_EQ(At("A7").digits, "12356789");  // column
   EXPECT_EQ(At("B9").digits, "12356789");  // box
@@ -164,7 +164,7 @@ TEST_F(EngineOnBoard, PencilModeKeepsEliminationsInTheGridOnly) {
   EXPECT_EQ(recorded, 1);
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) {
-      const TPicNode& cell = board.cell(row, col);
+      const BoardCell& cell = board.cell(row, col);
       if (cell.state == CellState::Open) {
         EXPECT_EQ(cell.digits, "");
       }

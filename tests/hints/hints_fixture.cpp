@@ -70,10 +70,10 @@ std::string CandText(const HintEngine& engine, std::string_view cell) {
   return DigitsPlain(engine.Cand[Cell(cell)]);
 }
 
-void SetUpBoard(TPICSD33& board, std::string_view puzzle, std::string_view openText) {
+void SetUpBoard(GameBoard& board, std::string_view puzzle, std::string_view openText) {
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) {
-      TPicNode& cell = board.cell(row, col);
+      BoardCell& cell = board.cell(row, col);
       const char ch = puzzle.at(static_cast<std::size_t>(9 * (row - 1) + col - 1));
       const bool given = ch >= '1' && ch <= '9';
       cell.state = given ? CellState::Fixed : CellState::Open;

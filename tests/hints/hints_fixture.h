@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/board.h"
+#include "board/game_board.h"
 #include "hints/hint_engine.h"
 
 namespace vexlo::hints::testing {
@@ -30,7 +30,7 @@ void LimitDigit(HintEngine& engine, int d, std::initializer_list<std::string_vie
 std::string CandText(const HintEngine& engine, std::string_view cell);
 
 // Puts a puzzle on the board: "1".."9" fixed cells, every other cell open with `openText`.
-void SetUpBoard(TPICSD33& board, std::string_view puzzle, std::string_view openText);
+void SetUpBoard(GameBoard& board, std::string_view puzzle, std::string_view openText);
 
 // Up to `count` puzzles of a public set, taking every `stride`-th line.
 std::vector<std::string> ReadPuzzles(std::string_view file, int count, int stride = 1);

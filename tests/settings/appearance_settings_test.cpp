@@ -87,14 +87,14 @@ TEST(AppearanceSettings, WriteGroupTouchesOnlyThatGroup) {
 
 TEST(AppearanceSettings, DefaultSwitchesApplyTheBuiltInColours) {
   AppearanceSettings s = *SettingsFromStore(DefaultStore());
-  TPICSD33 board(BoardPreset::MainWindow);
+  GameBoard board(BoardPreset::MainWindow);
   ApplyAppearance(s, board);
-  EXPECT_EQ(board.UNFoucsColor1, 16777215u);
-  EXPECT_EQ(board.UNFoucsColor2, 14284791u);
-  EXPECT_EQ(board.FONTColor1, 0u);
-  EXPECT_EQ(board.FONTColor2, 16711680u);
-  EXPECT_EQ(board.FONTColor3, 0u);
-  EXPECT_EQ(board.highcolor, 65535u);
+  EXPECT_EQ(board.boxColorOdd, 16777215u);
+  EXPECT_EQ(board.boxColorEven, 14284791u);
+  EXPECT_EQ(board.givenFontColor, 0u);
+  EXPECT_EQ(board.bigNumberFontColor, 16711680u);
+  EXPECT_EQ(board.candidateFontColor, 0u);
+  EXPECT_EQ(board.highlightColor, 65535u);
 }
 
 TEST(AppearanceSettings, ChosenColoursReachTheBoardAndItsCandidatePanels) {
@@ -106,17 +106,17 @@ TEST(AppearanceSettings, ChosenColoursReachTheBoardAndItsCandidatePanels) {
   store[V::FontColorCandidate] = "3";
   store[V::HighlightUseDefault] = "0";
   store[V::HighlightColor] = "4";
-  TPICSD33 board;
+  GameBoard board;
   FillAppearanceSample(board);
   ApplyAppearance(*SettingsFromStore(store), board);
 
-  EXPECT_EQ(board.UNFoucsColor1, 13891060u);
-  EXPECT_EQ(board.UNFoucsColor2, 13891060u);
-  EXPECT_EQ(board.highcolor, 4u);
-  const TPicNode& fixed = board.cell(1, 2);
-  const TPicNode& big = board.cell(1, 3);
-  const TPicNode& open = board.cell(2, 1);   // "4689", box 1
-  const TPicNode& open2 = board.cell(1, 7);  // "48", box 3
+  EXPECT_EQ(board.boxColorOdd, 13891060u);
+  EXPECT_EQ(board.boxColorEven, 13891060u);
+  EXPECT_EQ(board.highlightColor, 4u);
+  const BoardCell& fixed = board.cell(1, 2);
+  const BoardCell& big = board.cell(1, 3);
+  const BoardCell& open = board.cell(2, 1);   // "4689", box 1
+  const BoardCell& open2 = board.cell(1, 7);  // "48", box 3
   EXPECT_EQ(fixed.fontColor, 1u);
   EXPECT_EQ(big.fontColor, 2u);
   EXPECT_EQ(open.panel(4).fontColor, 3u);
@@ -129,14 +129,14 @@ TEST(AppearanceSettings, ChosenColoursReachTheBoardAndItsCandidatePanels) {
 }
 
 TEST(AppearanceSample, FixedBigAndCandidateCellsWithFivesHighlighted) {
-  TPICSD33 board;
+  GameBoard board;
   FillAppearanceSample(board);
-  board.highcolor = 42;
+  board.highlightColor = 42;
   HighlightAppearanceSample(board);
   int fixed = 0, big = 0, open = 0, highlighted = 0;
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) {
-      const TPicNode& cell = board.cell(row, col);
+      const BoardCell& cell = board.cell(row, col);
       fixed += cell.state == CellState::Fixed;
       big += cell.state == CellState::BigNumber;
       open += cell.state == CellState::Open;

@@ -2,11 +2,11 @@
 
 namespace vexlo::testing {
 
-TPICSD33 BoardFromPuzzle(std::string_view puzzle, CellState givenState,
-                         const std::string& openDigits) {
-  TPICSD33 board;
+GameBoard BoardFromPuzzle(std::string_view puzzle, CellState givenState,
+                          const std::string& openDigits) {
+  GameBoard board;
   for (int index = 0; index < 81; ++index) {
-    TPicNode& cell = board.cell(index / 9 + 1, index % 9 + 1);
+    BoardCell& cell = board.cell(index / 9 + 1, index % 9 + 1);
     const char ch = static_cast<std::size_t>(index) < puzzle.size() ? puzzle[index] : '0';
     if (ch >= '1' && ch <= '9') {
       cell.state = givenState;
@@ -19,8 +19,8 @@ TPICSD33 BoardFromPuzzle(std::string_view puzzle, CellState givenState,
   return board;
 }
 
-TPICSD33 SampleBoard() {
-  TPICSD33 board = BoardFromPuzzle(kExamplePuzzle);
+GameBoard SampleBoard() {
+  GameBoard board = BoardFromPuzzle(kExamplePuzzle);
   board.cell(1, 1).state = CellState::BigNumber;
   board.cell(1, 1).digits = "7";
   board.cell(1, 4).digits = "1234789";
@@ -29,7 +29,7 @@ TPICSD33 SampleBoard() {
   return board;
 }
 
-void FillCandidates(TPICSD33& board) {
+void FillCandidates(GameBoard& board) {
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) {
       if (board.cell(row, col).state == CellState::Open) {

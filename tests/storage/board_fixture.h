@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/board.h"
+#include "board/game_board.h"
 
 namespace vexlo::testing {
 
@@ -14,14 +14,14 @@ inline constexpr std::string_view kExamplePuzzle =
 
 // A board whose "1".."9" characters are cells of `givenState` and whose other cells are open
 // with `openDigits`.
-TPICSD33 BoardFromPuzzle(std::string_view puzzle, CellState givenState = CellState::Fixed,
-                         const std::string& openDigits = "");
+GameBoard BoardFromPuzzle(std::string_view puzzle, CellState givenState = CellState::Fixed,
+                          const std::string& openDigits = "");
 
 // kExamplePuzzle's givens plus a big number 7 in A1, the candidates 1234789 in A4, 249 in A5
 // and the pencil marks 921 (in the player's order) in B1; the other open cells are empty.
-TPICSD33 SampleBoard();
+GameBoard SampleBoard();
 
 // Every open cell gets its FreeDigits.
-void FillCandidates(TPICSD33& board);
+void FillCandidates(GameBoard& board);
 
 }  // namespace vexlo::testing

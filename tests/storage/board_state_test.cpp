@@ -14,13 +14,13 @@ using testing::BoardFromPuzzle;
 using testing::kExamplePuzzle;
 
 TEST(BoardStateTest, WritesTokensRowMajorWithoutTrailingComma) {
-  TPICSD33 board = testing::SampleBoard();
+  GameBoard board = testing::SampleBoard();
   const std::string text = WriteBoardState(board);
   EXPECT_TRUE(text.starts_with("27,18,16,31234789,3249,19,3,3,3,3921,3,13,12,"));
   EXPECT_TRUE(text.ends_with(",3,3,16"));
   EXPECT_EQ(std::count(text.begin(), text.end(), ','), 80);
 
-  TPICSD33 empty = BoardFromPuzzle("");
+  GameBoard empty = BoardFromPuzzle("");
   const std::string shortest = WriteBoardState(empty);
   EXPECT_EQ(shortest.size(), 161u);
   EXPECT_TRUE(shortest.ends_with(",3"));
@@ -28,7 +28,7 @@ TEST(BoardStateTest, WritesTokensRowMajorWithoutTrailingComma) {
 
 TEST(BoardStateTest, RoundTripGivesTheIdenticalString) {
   const std::string text = WriteBoardState(testing::SampleBoard());
-  TPICSD33 other;
+  GameBoard other;
   ASSERT_TRUE(ReadBoardState(other, text));
   EXPECT_EQ(WriteBoardState(other), text);
   EXPECT_EQ(other.cell(1, 4).digits, "1234789");
@@ -36,7 +36,7 @@ TEST(BoardStateTest, RoundTripGivesTheIdenticalString) {
 }
 
 TEST(BoardStateTest, ShortTextsRepeatTheLastTokenAndSurplusIsIgnored) {
-  TPICSD33 board;
+  GameBoard board;
   ASSERT_TRUE(ReadBoardState(board, "15"));
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) {
@@ -57,7 +57,7 @@ TEST(BoardStateTest, ShortTextsRepeatTheLastTokenAndSurplusIsIgnored) {
 }
 
 TEST(BoardStateTest, BlanksAndLineEndsAroundTokensAreTrimmed) {
-  TPICSD33 board;
+  GameBoard board;
   ASSERT_TRUE(ReadBoardState(board, "15,  \t3,\r\n 31247 \r\n"));
   EXPECT_EQ(board.cell(1, 2).digits, "");
   EXPECT_EQ(board.cell(1, 3).digits, "1247");
@@ -81,7 +81,7 @@ TEST(BoardStateTest, ConversionErrorNamesTheCellAndKeepsItsOldState) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    TPICSD33 board = BoardFromPuzzle(kExamplePuzzle, CellState::BigNumber, "9");
+    GameBoard board = BoardFromPuzzle(kExamplePuzzle, CellState::BigNumber, "9");
     const BoardStateReadResult result = ReadBoardState(board, c.text);
     ASSERT_FALSE(result);
     EXPECT_EQ(result.row, c.row);
@@ -93,7 +93,7 @@ TEST(BoardStateTest, ConversionErrorNamesTheCellAndKeepsItsOldState) {
 
   // Cells before keep their new values, the failing cell has its digits but not its state,
   // the cells after are untouched.
-  TPICSD33 board = BoardFromPuzzle(kExamplePuzzle, CellState::BigNumber, "9");
+  GameBoard board = BoardFromPuzzle(kExamplePuzzle, CellState::BigNumber, "9");
   ASSERT_FALSE(ReadBoardState(board, "15,31,x7,15"));
   EXPECT_EQ(board.cell(1, 1).state, CellState::Fixed);
   EXPECT_EQ(board.cell(1, 2).digits, "1");
@@ -118,11 +118,11 @@ TEST(BoardStateTest, RandomAndTruncatedTextsGiveSuccessOrTheConversionError) {
                                : static_cast<char>(random() % 256);
       }
     }
-    TPICSD33 board;
+    GameBoard board;
     const BoardStateReadResult result = ReadBoardState(board, text);
     if (result) {
       // What was read writes back as a string the reader takes again.
-      TPICSD33 again;
+      GameBoard again;
       EXPECT_TRUE(ReadBoardState(again, WriteBoardState(board)));
     } else {
       EXPECT_GE(result.row, 1);
@@ -134,7 +134,7 @@ TEST(BoardStateTest, RandomAndTruncatedTextsGiveSuccessOrTheConversionError) {
 }
 
 TEST(CandidateFillTest, ClassifiesTheOpenCells) {
-  TPICSD33 board = BoardFromPuzzle(kExamplePuzzle);
+  GameBoard board = BoardFromPuzzle(kExamplePuzzle);
   EXPECT_EQ(CandidateFillOf(board), CandidateFill::Empty);
 
   testing::FillCandidates(board);
@@ -151,7 +151,7 @@ TEST(CandidateFillTest, ClassifiesTheOpenCells) {
   board.cell(1, 4).digits.clear();
   EXPECT_EQ(CandidateFillOf(board), CandidateFill::Mixed);
 
-  TPICSD33 full = BoardFromPuzzle(std::string(81, '5'));
+  GameBoard full = BoardFromPuzzle(std::string(81, '5'));
   EXPECT_EQ(CandidateFillOf(full), CandidateFill::Empty);
 
   EXPECT_EQ(ModeAfterBoardRead(CandidateFill::Empty), ModeAfterRead::PencilAndPaper);

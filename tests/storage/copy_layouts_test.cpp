@@ -13,12 +13,12 @@ using testing::BoardFromPuzzle;
 using testing::kExamplePuzzle;
 
 TEST(CopyLayoutsTest, NoCandidateOfTheExamplePuzzle) {
-  const TPICSD33 board = BoardFromPuzzle(kExamplePuzzle);
+  const GameBoard board = BoardFromPuzzle(kExamplePuzzle);
   EXPECT_EQ(BuildNoCandidate(board, "."), testing::kNoCandidateExample);
 }
 
 TEST(CopyLayoutsTest, FrameCharactersNeverEqualTheBlank) {
-  const TPICSD33 board = BoardFromPuzzle(kExamplePuzzle);
+  const GameBoard board = BoardFromPuzzle(kExamplePuzzle);
   struct Case {
     std::string blank;
     std::string edge;
@@ -76,9 +76,9 @@ TEST(CopyLayoutsTest, WithCandidatesIsCompactedToTheExample) {
     }
   }
   ASSERT_EQ(groups.size(), 81u);
-  TPICSD33 board;
+  GameBoard board;
   for (int index = 0; index < 81; ++index) {
-    TPicNode& cell = board.cell(index / 9 + 1, index % 9 + 1);
+    BoardCell& cell = board.cell(index / 9 + 1, index % 9 + 1);
     cell.digits = groups[index];
     cell.state = cell.digits.size() == 1 ? CellState::Fixed : CellState::Open;
   }
@@ -86,7 +86,7 @@ TEST(CopyLayoutsTest, WithCandidatesIsCompactedToTheExample) {
 }
 
 TEST(CopyLayoutsTest, WithCandidatesOfNarrowCellsKeepsEqualLinesAndReadsBack) {
-  TPICSD33 board = BoardFromPuzzle(kExamplePuzzle, CellState::Fixed, "12");
+  GameBoard board = BoardFromPuzzle(kExamplePuzzle, CellState::Fixed, "12");
   board.cell(5, 5).digits = "";
   const std::vector<std::string> lines = BuildWithCandidates(board);
   ASSERT_EQ(lines.size(), 13u);
@@ -95,9 +95,9 @@ TEST(CopyLayoutsTest, WithCandidatesOfNarrowCellsKeepsEqualLinesAndReadsBack) {
   EXPECT_NE(lines[6].find('.'), std::string::npos);
 
   // Full candidates make a text the import reads as a candidate grid, cell for cell.
-  TPICSD33 full = BoardFromPuzzle(kExamplePuzzle);
+  GameBoard full = BoardFromPuzzle(kExamplePuzzle);
   testing::FillCandidates(full);
-  TPICSD33 imported(BoardPreset::ImportCreate);
+  GameBoard imported(BoardPreset::ImportCreate);
   ASSERT_EQ(ImportPuzzleText(imported, BuildWithCandidates(full)), ImportFormat::CandidateGrid);
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) {
@@ -107,7 +107,7 @@ TEST(CopyLayoutsTest, WithCandidatesOfNarrowCellsKeepsEqualLinesAndReadsBack) {
 }
 
 TEST(CopyLayoutsTest, GridAndLineLayouts) {
-  TPICSD33 board = BoardFromPuzzle(kExamplePuzzle);
+  GameBoard board = BoardFromPuzzle(kExamplePuzzle);
   std::string expected(kExamplePuzzle);
   std::replace(expected.begin(), expected.end(), '0', '*');
   EXPECT_EQ(Build1x81(board, "*"), std::vector<std::string>{expected});
@@ -128,13 +128,13 @@ TEST(CopyLayoutsTest, GridAndLineLayouts) {
 }
 
 TEST(CopyLayoutsTest, NoOpenCellCopiesWithoutBlanks) {
-  TPICSD33 board = BoardFromPuzzle(std::string(81, '3'));
+  GameBoard board = BoardFromPuzzle(std::string(81, '3'));
   for (const std::string& line : BuildNoCandidate(board, "."))
     EXPECT_EQ(line.find('.'), std::string::npos);
 }
 
 TEST(CopyLayoutsTest, FillingEmptyCellsBeforeCopying) {
-  TPICSD33 board = BoardFromPuzzle(kExamplePuzzle);
+  GameBoard board = BoardFromPuzzle(kExamplePuzzle);
   board.cell(1, 1).digits = "9";  // hand-written pencil mark, kept
   board.cell(1, 2).digits = "";   // a given can be empty only in a damaged file; stays empty
   board.cell(1, 3).state = CellState::BigNumber;

@@ -102,11 +102,11 @@ TEST(ImportFormatsTest, RecognisesEachFormat) {
   }
 }
 
-std::string Givens(const TPICSD33& board) {
+std::string Givens(const GameBoard& board) {
   std::string text;
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) {
-      const TPicNode& cell = board.cell(row, col);
+      const BoardCell& cell = board.cell(row, col);
       text += cell.state == CellState::BigNumber ? cell.digits : "0";
     }
   }
@@ -129,7 +129,7 @@ TEST(ImportFormatsTest, LoadsDigitsAsBigNumbersAndComputesCandidates) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TPICSD33 board(BoardPreset::ImportCreate);
+    GameBoard board(BoardPreset::ImportCreate);
     ImportPuzzleText(board, c.lines);
     EXPECT_EQ(Givens(board), c.givens);
     for (int row = 1; row <= 9; ++row) {
@@ -140,13 +140,13 @@ TEST(ImportFormatsTest, LoadsDigitsAsBigNumbersAndComputesCandidates) {
       }
     }
   }
-  TPICSD33 board(BoardPreset::ImportCreate);
+  GameBoard board(BoardPreset::ImportCreate);
   ImportPuzzleText(board, kExample2);
   EXPECT_EQ(Givens(board).substr(0, 18), "080000007000096000");
 }
 
 TEST(ImportFormatsTest, CandidateGridTakesTheGroupsUnchanged) {
-  TPICSD33 board(BoardPreset::ImportCreate);
+  GameBoard board(BoardPreset::ImportCreate);
   ASSERT_EQ(ImportPuzzleText(board, kImportExample4), ImportFormat::CandidateGrid);
   EXPECT_EQ(board.cell(1, 1).state, CellState::BigNumber);
   EXPECT_EQ(board.cell(1, 1).digits, "5");
@@ -190,7 +190,7 @@ TEST(ImportFormatsTest, SplitDigitGroupsFillsCellsByGroupCount) {
 }
 
 TEST(ImportFormatsTest, InvalidTextLoadsNothing) {
-  TPICSD33 board(BoardPreset::ImportCreate);
+  GameBoard board(BoardPreset::ImportCreate);
   ImportPuzzleText(board, {std::string(kExamplePuzzle)});
   const std::string before = WriteBoardState(board);
   EXPECT_EQ(ImportPuzzleText(board, {"not a puzzle"}), ImportFormat::Invalid);
@@ -201,7 +201,7 @@ TEST(ImportFormatsTest, ConflictingDigitsLoadAndOnePairIsMarked) {
   std::string puzzle(81, '.');
   puzzle[0] = '5';
   puzzle[8] = '5';
-  TPICSD33 board(BoardPreset::ImportCreate);
+  GameBoard board(BoardPreset::ImportCreate);
   ASSERT_EQ(ImportPuzzleText(board, {puzzle}), ImportFormat::Line81);
   EXPECT_TRUE(board.cell(1, 1).isError);
   EXPECT_TRUE(board.cell(1, 9).isError);
@@ -230,11 +230,11 @@ TEST(ImportFormatsTest, HostileTextAlwaysGivesAFormat) {
     texts.push_back(lines);
   }
   for (const auto& lines : texts) {
-    TPICSD33 board(BoardPreset::ImportCreate);
+    GameBoard board(BoardPreset::ImportCreate);
     const int format = static_cast<int>(ImportPuzzleText(board, lines));
     EXPECT_GE(format, 0);
     EXPECT_LE(format, 4);
-    TPICSD33 check;
+    GameBoard check;
     EXPECT_TRUE(ReadBoardState(check, WriteBoardState(board)));
   }
 }

@@ -42,13 +42,13 @@ TEST(PrintPageTest, TemplateHasItsFixedLinesAndCellLinesInBoxOrder) {
 
 TEST(PrintPageTest, CellMarkupToTheCharacter) {
   const PrintBuilder c1 = PrintBuilderFor(PrintStyle::WithCandidates, PaperSize::A4);
-  TPicNode fixed;
+  BoardCell fixed;
   fixed.state = CellState::Fixed;
   fixed.digits = "5";
-  TPicNode big;
+  BoardCell big;
   big.state = CellState::BigNumber;
   big.digits = "7";
-  TPicNode open;
+  BoardCell open;
   open.state = CellState::Open;
   open.digits = "249";
   EXPECT_EQ(
@@ -82,7 +82,7 @@ TEST(PrintPageTest, CellMarkupToTheCharacter) {
 
 TEST(PrintPageTest, EveryBuilderFillsAllCellsWithBlueBigNumbers) {
   const LanguageTable chinese = BuiltInTable(Language::Chinese);
-  const TPICSD33 board = testing::SampleBoard();
+  const GameBoard board = testing::SampleBoard();
   for (PrintStyle style : {PrintStyle::Normal, PrintStyle::WithCandidates}) {
     for (PaperSize paper : {PaperSize::A4, PaperSize::A3, PaperSize::A2}) {
       const PrintBuilder builder = PrintBuilderFor(style, paper);

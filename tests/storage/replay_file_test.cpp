@@ -15,7 +15,7 @@ TEST(ReplayFileTest, RoundTripKeepsEveryStep) {
   replay.level = 3;
   replay.givens = std::string(kExamplePuzzle);
   replay.solution = "";
-  TPICSD33 board = testing::BoardFromPuzzle(kExamplePuzzle);
+  GameBoard board = testing::BoardFromPuzzle(kExamplePuzzle);
   for (int step = 0; step < 5; ++step) {
     board.cell(1, 1).digits = std::to_string(step + 1);
     replay.steps.push_back(WriteBoardState(board));

@@ -30,7 +30,7 @@ TEST(SavedGamesTest, RecordHasThirteenLinesOfFixedWidthFields) {
 }
 
 TEST(SavedGamesTest, RecordsThatWouldBreakTheLayoutAreWrittenSafely) {
-  TPICSD33 board = SampleBoard();
+  GameBoard board = SampleBoard();
   board.cell(1, 2).digits = "1234567891234";  // more than a field holds
   const std::vector<std::string> record = BuildGameRecord("two\r\nlines", 0, "", board);
   EXPECT_EQ(record[0], "Name=two  lines");
@@ -50,7 +50,7 @@ TEST(SavedGamesTest, SavedGameReadsBackOntoTheBoard) {
   ASSERT_TRUE(game);
   EXPECT_EQ(game->level, 1);
   EXPECT_EQ(game->solution, kSolution);
-  TPICSD33 board;
+  GameBoard board;
   ApplySavedGame(*game, board);
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) {

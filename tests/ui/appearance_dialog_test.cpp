@@ -18,10 +18,10 @@
 namespace {
 
 using vexlo::Color;
+using vexlo::GameBoard;
 using vexlo::Rgb;
-using vexlo::TPICSD33;
 using vexlo::ui::AppearanceColorPanel;
-using vexlo::ui::TfrmAppearance;
+using vexlo::ui::AppearanceDialog;
 
 constexpr Color kGreen = Rgb(0, 128, 0);  // 32768
 constexpr Color kBuiltinYellow = 65535;
@@ -62,15 +62,15 @@ class AppearanceDialogTest : public QObject {
 
   vexlo::MemoryKeyValueStore backend;
   vexlo::AppearanceStore store;
-  TPICSD33 mainBoard{vexlo::BoardPreset::MainWindow};
+  GameBoard mainBoard{vexlo::BoardPreset::MainWindow};
   vexlo::ActiveLanguage language;
   ScriptedPicker picker;
-  std::unique_ptr<TfrmAppearance> dialog;
+  std::unique_ptr<AppearanceDialog> dialog;
 
   void Create() {
     vexlo::LoadAppearanceStore(store, backend);  // as the main window's creation does
     dialog =
-        std::make_unique<TfrmAppearance>(store, mainBoard, language, nullptr, &backend, &picker);
+        std::make_unique<AppearanceDialog>(store, mainBoard, language, nullptr, &backend, &picker);
   }
   template <typename T>
   T* Control(const char* name) {
@@ -81,13 +81,13 @@ class AppearanceDialogTest : public QObject {
   void ClickPanel(const char* name) {
     QTest::mouseClick(Control<AppearanceColorPanel>(name), Qt::LeftButton);
   }
-  TPICSD33& Preview() { return dialog->previewBoard(); }
+  GameBoard& Preview() { return dialog->previewBoard(); }
 
  private slots:
   void init() {
     backend = {};
     store = {};
-    mainBoard = TPICSD33(vexlo::BoardPreset::MainWindow);
+    mainBoard = GameBoard(vexlo::BoardPreset::MainWindow);
     language.SelectLanguage(vexlo::Language::English);
     picker = {};
   }
@@ -96,10 +96,10 @@ class AppearanceDialogTest : public QObject {
   void firstRunWritesDefaultsAndGivesTheMainBoardTheBuiltInColours() {
     Create();
     QCOMPARE(backend.values, DefaultValues());
-    QCOMPARE(mainBoard.UNFoucsColor1, Color{16777215});
-    QCOMPARE(mainBoard.UNFoucsColor2, Color{14284791});
-    QCOMPARE(mainBoard.FONTColor3, Color{0});
-    QCOMPARE(mainBoard.highcolor, kBuiltinYellow);
+    QCOMPARE(mainBoard.boxColorOdd, Color{16777215});
+    QCOMPARE(mainBoard.boxColorEven, Color{14284791});
+    QCOMPARE(mainBoard.candidateFontColor, Color{0});
+    QCOMPARE(mainBoard.highlightColor, kBuiltinYellow);
     QVERIFY(Control<QCheckBox>("CheckBox1")->isChecked());
     QCOMPARE(Control<AppearanceColorPanel>("Panel1")->color(), Color{13891060});
   }
@@ -107,11 +107,11 @@ class AppearanceDialogTest : public QObject {
   void creationGivesMainBoardAndPreviewTheStoredColours() {
     backend.values = CustomValues();
     Create();
-    for (TPICSD33* board : {&mainBoard, &Preview()}) {
-      QCOMPARE(board->UNFoucsColor1, Color{255});
-      QCOMPARE(board->UNFoucsColor2, Color{65280});
-      QCOMPARE(board->highcolor, kGreen);
-      QCOMPARE(board->FONTColor2, Color{16711680});
+    for (GameBoard* board : {&mainBoard, &Preview()}) {
+      QCOMPARE(board->boxColorOdd, Color{255});
+      QCOMPARE(board->boxColorEven, Color{65280});
+      QCOMPARE(board->highlightColor, kGreen);
+      QCOMPARE(board->bigNumberFontColor, Color{16711680});
     }
     QCOMPARE(Preview().cell(1, 3).background, kGreen);  // a "5" of the sample
     QVERIFY(!Control<QCheckBox>("CheckBox1")->isChecked());
@@ -123,8 +123,8 @@ class AppearanceDialogTest : public QObject {
     backend.values["reg_HighLight_color"] = "abc";
     Create();
     QCOMPARE(backend.values, DefaultValues());
-    QCOMPARE(mainBoard.UNFoucsColor1, Color{16777215});
-    QCOMPARE(mainBoard.highcolor, kBuiltinYellow);
+    QCOMPARE(mainBoard.boxColorOdd, Color{16777215});
+    QCOMPARE(mainBoard.highlightColor, kBuiltinYellow);
   }
 
   void textsComeFromTheActiveTable() {
@@ -145,12 +145,12 @@ class AppearanceDialogTest : public QObject {
     ClickPanel("highpanle");
     QCOMPARE(picker.offered, std::vector<Color>{kBuiltinYellow});
     QCOMPARE(Control<AppearanceColorPanel>("highpanle")->color(), kGreen);
-    QCOMPARE(Preview().highcolor, kGreen);
+    QCOMPARE(Preview().highlightColor, kGreen);
     QCOMPARE(Preview().cell(1, 3).background, kGreen);
     QCOMPARE(store[vexlo::AppearanceValue::HighlightUseDefault], std::string("0"));
     QCOMPARE(store[vexlo::AppearanceValue::HighlightColor], std::string("32768"));
     QCOMPARE(backend.values, DefaultValues());
-    QCOMPARE(mainBoard.highcolor, kBuiltinYellow);
+    QCOMPARE(mainBoard.highlightColor, kBuiltinYellow);
   }
 
   void cancelledPickerKeepsThePanelColour() {
@@ -163,7 +163,7 @@ class AppearanceDialogTest : public QObject {
 
   void okStoresAndRecoloursTheMainBoard() {
     Create();
-    QSignalSpy recoloured(dialog.get(), &TfrmAppearance::mainBoardColoursChanged);
+    QSignalSpy recoloured(dialog.get(), &AppearanceDialog::mainBoardColoursChanged);
     dialog->show();
     Control<QCheckBox>("CheckBox2")->click();
     picker.answers = {Rgb(0, 0, 128)};
@@ -172,7 +172,7 @@ class AppearanceDialogTest : public QObject {
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QCOMPARE(backend.values.at("reg_Font_use_default"), std::string("0"));
     QCOMPARE(backend.values.at("reg_Font_color_Candidate"), std::string("8388608"));
-    QCOMPARE(mainBoard.FONTColor3, Rgb(0, 0, 128));
+    QCOMPARE(mainBoard.candidateFontColor, Rgb(0, 0, 128));
     QCOMPARE(recoloured.count(), 1);
   }
 
@@ -181,8 +181,8 @@ class AppearanceDialogTest : public QObject {
     dialog->show();
     Control<QCheckBox>("CheckBox1")->click();
     Control<QPushButton>("Button1")->click();
-    QCOMPARE(mainBoard.UNFoucsColor1, Color{13891060});
-    QCOMPARE(mainBoard.UNFoucsColor2, Color{13891060});
+    QCOMPARE(mainBoard.boxColorOdd, Color{13891060});
+    QCOMPARE(mainBoard.boxColorEven, Color{13891060});
   }
 
   void cancelLeavesBackendAndMainBoardAndTheNextOpeningShowsTheStoredValues() {
@@ -195,27 +195,27 @@ class AppearanceDialogTest : public QObject {
     Control<QPushButton>("Button2")->click();
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
     QCOMPARE(backend.values, CustomValues());
-    QCOMPARE(mainBoard.UNFoucsColor1, Color{255});
+    QCOMPARE(mainBoard.boxColorOdd, Color{255});
 
     dialog->show();
     QVERIFY(!Control<QCheckBox>("CheckBox1")->isChecked());
     QCOMPARE(Control<AppearanceColorPanel>("Panel2")->color(), Color{65280});
-    QCOMPARE(Preview().UNFoucsColor2, Color{65280});
+    QCOMPARE(Preview().boxColorEven, Color{65280});
   }
 
   void defaultThenCancelStoresDefaultsButKeepsTheMainBoard() {
     backend.values = CustomValues();
     Create();
-    QSignalSpy recoloured(dialog.get(), &TfrmAppearance::mainBoardColoursChanged);
+    QSignalSpy recoloured(dialog.get(), &AppearanceDialog::mainBoardColoursChanged);
     dialog->show();
     Control<QPushButton>("Button3")->click();
     QCOMPARE(backend.values, DefaultValues());
     QVERIFY(Control<QCheckBox>("CheckBox1")->isChecked());
-    QCOMPARE(Preview().UNFoucsColor1, Color{16777215});
+    QCOMPARE(Preview().boxColorOdd, Color{16777215});
     Control<QPushButton>("Button2")->click();
     QCOMPARE(backend.values, DefaultValues());
-    QCOMPARE(mainBoard.UNFoucsColor1, Color{255});
-    QCOMPARE(mainBoard.highcolor, kGreen);
+    QCOMPARE(mainBoard.boxColorOdd, Color{255});
+    QCOMPARE(mainBoard.highlightColor, kGreen);
     QCOMPARE(recoloured.count(), 0);
   }
 
@@ -228,8 +228,8 @@ class AppearanceDialogTest : public QObject {
     QVERIFY(Control<QCheckBox>("CheckBox1")->isChecked());  // shows what was asked for
     Control<QPushButton>("Button1")->click();
     QCOMPARE(backend.values, CustomValues());
-    QCOMPARE(mainBoard.UNFoucsColor1, Color{16777215});
-    QCOMPARE(mainBoard.highcolor, kBuiltinYellow);
+    QCOMPARE(mainBoard.boxColorOdd, Color{16777215});
+    QCOMPARE(mainBoard.highlightColor, kBuiltinYellow);
   }
 
   void screenshot() {

@@ -4,19 +4,19 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "board/board.h"
+#include "board/game_board.h"
 #include "ui/board_view.h"
 
 using vexlo::CellState;
+using vexlo::GameBoard;
 using vexlo::MouseButton;
-using vexlo::TPICSD33;
 using vexlo::ui::BoardHit;
 using vexlo::ui::BoardView;
 
 namespace {
 
 // (1, 1) shows all nine candidates, (1, 2) only candidate 5, (4, 4) a given.
-void SetUpBoard(TPICSD33& board) {
+void SetUpBoard(GameBoard& board) {
   for (int r = 1; r <= 9; ++r) {
     for (int c = 1; c <= 9; ++c) {
       board.cell(r, c).state = CellState::Open;
@@ -52,7 +52,7 @@ class BoardViewTest : public QObject {
 
  private slots:
   void init() {
-    board_ = std::make_unique<TPICSD33>(vexlo::BoardPreset::MainWindow);
+    board_ = std::make_unique<GameBoard>(vexlo::BoardPreset::MainWindow);
     SetUpBoard(*board_);
     view_ = std::make_unique<BoardView>(*board_);
   }
@@ -128,8 +128,8 @@ class BoardViewTest : public QObject {
   }
 
   void pixelsFollowTheGeometry() {
-    board_->SetEnter(5, 5, 0, true);  // cell hover frame
-    board_->SetEnter(1, 1, 4, true);  // panel hover frame
+    board_->SetHovered(5, 5, 0, true);  // cell hover frame
+    board_->SetHovered(1, 1, 4, true);  // panel hover frame
     const QImage img = view_->grab().toImage();
     QCOMPARE(img.size(), QSize(422, 422));
     const QColor red(255, 0, 0);
@@ -171,7 +171,7 @@ class BoardViewTest : public QObject {
   }
 
  private:
-  std::unique_ptr<TPICSD33> board_;
+  std::unique_ptr<GameBoard> board_;
   std::unique_ptr<BoardView> view_;
 };
 

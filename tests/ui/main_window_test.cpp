@@ -15,12 +15,12 @@
 
 #include "scripted_prompt_fixture.h"
 #include "settings/language_active.h"
-#include "ui/digit_counter.h"
+#include "ui/digit_counter_bar.h"
 #include "ui/main_window.h"
 
 namespace {
 
-using vexlo::ui::TForm1;
+using vexlo::ui::MainWindow;
 
 using ScriptedPrompt = vexlo::testing::ScriptedQtPrompt;
 
@@ -112,10 +112,11 @@ QString Zh(const char* key) {
   return QString::fromStdString(table.LangText(key));
 }
 
-int CounterSum(TForm1& window) {
+int CounterSum(MainWindow& window) {
   int sum = 0;
   for (int d = 1; d <= 9; ++d) {
-    sum += window.findChild<vexlo::ui::Tmousepb*>(QStringLiteral("ProgressBar%1").arg(d))->value();
+    sum += window.findChild<vexlo::ui::DigitCounterBar*>(QStringLiteral("ProgressBar%1").arg(d))
+               ->value();
   }
   return sum;
 }
@@ -128,7 +129,7 @@ QWidget* TopLevel(const char* name) {
   return nullptr;
 }
 
-QPoint ClientPos(TForm1& window, const char* name) {
+QPoint ClientPos(MainWindow& window, const char* name) {
   auto* widget = window.findChild<QWidget*>(QString::fromLatin1(name));
   return widget->mapTo(&window, QPoint(0, 0)) - QPoint(0, window.menuBar()->height());
 }
@@ -142,13 +143,13 @@ class MainWindowTest : public QObject {
   QTemporaryDir dataRoot_;
   ScriptedPrompt prompt_;
 
-  std::unique_ptr<TForm1> MakeWindow() {
-    auto window = std::make_unique<TForm1>(&prompt_, dataRoot_.path().toStdString());
+  std::unique_ptr<MainWindow> MakeWindow() {
+    auto window = std::make_unique<MainWindow>(&prompt_, dataRoot_.path().toStdString());
     window->show();
     return window;
   }
 
-  static void Click(TForm1& window, const char* name) {
+  static void Click(MainWindow& window, const char* name) {
     auto* button = window.findChild<QToolButton*>(QString::fromLatin1(name));
     QVERIFY(button != nullptr);
     button->click();
@@ -176,7 +177,7 @@ class MainWindowTest : public QObject {
       QVERIFY(digit != nullptr && digit->isCheckable());
       QCOMPARE(digit->text(), QString::number(d));
       auto* counter =
-          window->findChild<vexlo::ui::Tmousepb*>(QStringLiteral("ProgressBar%1").arg(d));
+          window->findChild<vexlo::ui::DigitCounterBar*>(QStringLiteral("ProgressBar%1").arg(d));
       QVERIFY(counter != nullptr);
       QCOMPARE(counter->size(), QSize(11, 57));
       QCOMPARE(counter->maximum(), 9);
@@ -229,24 +230,24 @@ class MainWindowTest : public QObject {
     const vexlo::Game& game = window->game();
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("ndtxt"))->text(), Zh("msg_ndtxt_tough"));
     QVERIFY(window->findChild<QWidget*>(QStringLiteral("sd991"))->isEnabled());
-    const std::string puzzle = game.QJ1.GetPuzzle();
+    const std::string puzzle = game.puzzle.GetPuzzle();
     const int givens = 81 - static_cast<int>(std::count(puzzle.begin(), puzzle.end(), '0'));
     QCOMPARE(CounterSum(*window), givens);
     QVERIFY(window->findChild<QToolButton*>(QStringLiteral("disnote1"))->isChecked());
     QVERIFY(window->findChild<QToolButton*>(QStringLiteral("btStartBranch"))->isEnabled());
     QVERIFY(!window->findChild<QToolButton*>(QStringLiteral("btAccept"))->isEnabled());
-    QTRY_VERIFY(game.TimeLabel1.MS() >= 200);
+    QTRY_VERIFY(game.clock.Milliseconds() >= 200);
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("TimeLabel1"))->text(),
-             QString::fromStdString(game.TimeLabel1.caption()));
+             QString::fromStdString(game.clock.caption()));
   }
 
   void countersShowTheGameCounts() {
     auto window = MakeWindow();
-    window->game().counters[4] = {9, vexlo::colors::kRed};
-    window->game().counters[6] = {3, vexlo::colors::kBlue};
+    window->game().digitCounters[4] = {9, vexlo::colors::kRed};
+    window->game().digitCounters[6] = {3, vexlo::colors::kBlue};
     window->ShowGame();
-    auto* five = window->findChild<vexlo::ui::Tmousepb*>(QStringLiteral("ProgressBar5"));
-    auto* seven = window->findChild<vexlo::ui::Tmousepb*>(QStringLiteral("ProgressBar7"));
+    auto* five = window->findChild<vexlo::ui::DigitCounterBar*>(QStringLiteral("ProgressBar5"));
+    auto* seven = window->findChild<vexlo::ui::DigitCounterBar*>(QStringLiteral("ProgressBar7"));
     QCOMPARE(five->value(), 9);
     QCOMPARE(five->barColor(), vexlo::colors::kRed);
     QCOMPARE(seven->value(), 3);
@@ -260,12 +261,12 @@ class MainWindowTest : public QObject {
     QVERIFY(prompt_.questions.isEmpty());  // no game yet
 
     Click(*window, "btCreateVeryEasy");
-    const std::string puzzle = window->game().QJ1.GetPuzzle();
+    const std::string puzzle = window->game().puzzle.GetPuzzle();
     prompt_.answers = {true};
     Click(*window, "btRestart");
     QCOMPARE(prompt_.questions, QStringList{Zh("msg_restart")});
-    QCOMPARE(window->game().QJ1.GetPuzzle(), puzzle);
-    QCOMPARE(window->game().sd991.GetPuzzleString(), puzzle);
+    QCOMPARE(window->game().puzzle.GetPuzzle(), puzzle);
+    QCOMPARE(window->game().board.GetPuzzleString(), puzzle);
   }
 
   void languageMenuSwitchesAndIsRemembered() {

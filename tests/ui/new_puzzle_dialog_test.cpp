@@ -26,12 +26,12 @@
 namespace {
 
 using vexlo::CellState;
-using vexlo::TPICSD33;
+using vexlo::GameBoard;
 using vexlo::testing::kPuzzle;
 using vexlo::testing::kSolution;
 using vexlo::ui::BoardView;
-using vexlo::ui::TForm1;
-using vexlo::ui::Tfrm_new;
+using vexlo::ui::MainWindow;
+using vexlo::ui::NewPuzzleDialog;
 
 // kPuzzle less its given 8 at C3: two solutions.
 constexpr const char* kTwoSolutions =
@@ -43,21 +43,21 @@ class NewPuzzleDialogTest : public QObject {
  private:
   QTemporaryDir dataRoot_;
   vexlo::testing::ScriptedQtPrompt prompt_;
-  std::unique_ptr<TForm1> window_;
+  std::unique_ptr<MainWindow> window_;
 
-  Tfrm_new* Dialog() const {
+  NewPuzzleDialog* Dialog() const {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (auto* dialog = qobject_cast<Tfrm_new*>(widget)) return dialog;
+      if (auto* dialog = qobject_cast<NewPuzzleDialog*>(widget)) return dialog;
     }
     return nullptr;
   }
   static QPushButton* Button(QWidget* dialog, const char* name) {
     return dialog->findChild<QPushButton*>(QString::fromLatin1(name));
   }
-  static void Press(Tfrm_new* dialog, QRect at, Qt::MouseButton button = Qt::LeftButton) {
+  static void Press(NewPuzzleDialog* dialog, QRect at, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mousePress(dialog->boardView(), button, {}, at.center());
   }
-  static QString Snapshot(const TPICSD33& board) {
+  static QString Snapshot(const GameBoard& board) {
     return QString::fromStdString(vexlo::WriteBoardState(board));
   }
   // Runs `inside` once the modal loop that `open` starts is running.
@@ -66,7 +66,7 @@ class NewPuzzleDialogTest : public QObject {
     open();
   }
   // The text goes through the Import dialog's editor and its OK.
-  void Import(Tfrm_new* dialog, const QString& text) {
+  void Import(NewPuzzleDialog* dialog, const QString& text) {
     WhileModal([dialog] { Button(dialog, "Button6")->click(); },
                [dialog, text] {
                  dialog->importDialog().SetText(text);
@@ -84,7 +84,7 @@ class NewPuzzleDialogTest : public QObject {
 
   void init() {
     prompt_ = vexlo::testing::ScriptedQtPrompt{};
-    window_ = std::make_unique<TForm1>(&prompt_, dataRoot_.path().toStdString());
+    window_ = std::make_unique<MainWindow>(&prompt_, dataRoot_.path().toStdString());
     window_->findChild<QAction*>(QStringLiteral("mnLangEnglish"))->trigger();
     window_->show();
     QVERIFY(Dialog() != nullptr);
@@ -93,7 +93,7 @@ class NewPuzzleDialogTest : public QObject {
   void cleanup() { window_.reset(); }
 
   void captionsComeFromTheLanguageTable() {
-    Tfrm_new* dialog = Dialog();
+    NewPuzzleDialog* dialog = Dialog();
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Import or Create Sudoku"));
     QStringList captions;
     for (const char* name : {"Button5", "Button6", "Button3", "Button1", "Button2", "Button4"}) {
@@ -105,9 +105,9 @@ class NewPuzzleDialogTest : public QObject {
   }
 
   void typingDigitsIntoTheEmptyBoard() {
-    Tfrm_new* dialog = Dialog();
+    NewPuzzleDialog* dialog = Dialog();
     dialog->show();
-    TPICSD33& board = dialog->board();
+    GameBoard& board = dialog->board();
     QCOMPARE(board.cell(1, 1).digits, std::string("123456789"));
 
     Press(dialog, BoardView::PanelRect(1, 1, 5));
@@ -129,17 +129,17 @@ class NewPuzzleDialogTest : public QObject {
   void loadPuzzleCopiesTheMainBoard() {
     window_->findChild<QToolButton*>(QStringLiteral("btCreateVeryEasy"))->click();
     const vexlo::Game& game = window_->game();
-    Tfrm_new* dialog = Dialog();
+    NewPuzzleDialog* dialog = Dialog();
     Button(dialog, "Button5")->click();
-    vexlo::ForEachCell(dialog->board(), [&game](int r, int c, const vexlo::TPicNode& cell) {
-      const vexlo::TPicNode& main = game.sd991.cell(r, c);
+    vexlo::ForEachCell(dialog->board(), [&game](int r, int c, const vexlo::BoardCell& cell) {
+      const vexlo::BoardCell& main = game.board.cell(r, c);
       QCOMPARE(cell.state, main.state == CellState::Fixed ? CellState::BigNumber : CellState::Open);
       if (main.state == CellState::Fixed) QCOMPARE(cell.digits, main.digits);
     });
   }
 
   void importAndCheckTellNoneOneOrSeveral() {
-    Tfrm_new* dialog = Dialog();
+    NewPuzzleDialog* dialog = Dialog();
     dialog->show();
     const struct {
       QString text;
@@ -167,7 +167,7 @@ class NewPuzzleDialogTest : public QObject {
   }
 
   void clearGridAsksFirst() {
-    Tfrm_new* dialog = Dialog();
+    NewPuzzleDialog* dialog = Dialog();
     vexlo::LoadGridFromText(dialog->board(), kPuzzle);
     const QString loaded = Snapshot(dialog->board());
     prompt_.answers = {false, true};
@@ -180,7 +180,7 @@ class NewPuzzleDialogTest : public QObject {
   }
 
   void playPuzzleFromTheToolButtonStartsAtLevelUnknown() {
-    Tfrm_new* dialog = Dialog();
+    NewPuzzleDialog* dialog = Dialog();
     vexlo::LoadGridFromText(dialog->board(), kPuzzle);
     auto* open = window_->findChild<QToolButton*>(QStringLiteral("btimport"));
     WhileModal([open] { open->click(); },
@@ -192,18 +192,18 @@ class NewPuzzleDialogTest : public QObject {
     const vexlo::Game& game = window_->game();
     QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("ndtxt"))->text(),
              QStringLiteral("  Level:Unknown"));
-    QCOMPARE(game.sd991.nd, 5);
-    QCOMPARE(game.QJ1.GetSolution(), std::string(kSolution));
-    QCOMPARE(game.sd991.cell(1, 1).state, CellState::Fixed);
+    QCOMPARE(game.board.level, 5);
+    QCOMPARE(game.puzzle.GetSolution(), std::string(kSolution));
+    QCOMPARE(game.board.cell(1, 1).state, CellState::Fixed);
     QVERIFY(window_->findChild<BoardView*>(QStringLiteral("sd991"))->isEnabled());
     QVERIFY(window_->findChild<QRadioButton*>(QStringLiteral("rb_none"))->isChecked());
     QVERIFY(prompt_.told.isEmpty());
   }
 
   void unsolvableIsNeverPlayedAndSeveralAsks() {
-    Tfrm_new* dialog = Dialog();
+    NewPuzzleDialog* dialog = Dialog();
     auto* open = window_->findChild<QAction*>(QStringLiteral("mnImportSudoku"));
-    const QString before = Snapshot(window_->game().sd991);
+    const QString before = Snapshot(window_->game().board);
 
     vexlo::LoadGridFromText(dialog->board(), "55" + std::string(kPuzzle.substr(2)));
     WhileModal([open] { open->trigger(); },
@@ -213,7 +213,7 @@ class NewPuzzleDialogTest : public QObject {
                  Button(dialog, "Button4")->click();
                });
     QCOMPARE(prompt_.told, QStringList{QStringLiteral("Puzzle is not solvable")});
-    QCOMPARE(Snapshot(window_->game().sd991), before);
+    QCOMPARE(Snapshot(window_->game().board), before);
 
     vexlo::LoadGridFromText(dialog->board(), kTwoSolutions);
     prompt_.answers = {false, true};
@@ -227,8 +227,8 @@ class NewPuzzleDialogTest : public QObject {
         prompt_.questions,
         QStringList(2, QStringLiteral(
                            "This Puzzle has multiple solutions,Do you want to solve it anyway?")));
-    QCOMPARE(window_->game().sd991.nd, 5);
-    QVERIFY(window_->game().QJ1.GetSolution().empty());
+    QCOMPARE(window_->game().board.level, 5);
+    QVERIFY(window_->game().puzzle.GetSolution().empty());
   }
 };
 

@@ -17,7 +17,7 @@ namespace {
 using vexlo::CellState;
 using vexlo::OperationMode;
 using vexlo::ui::BoardView;
-using vexlo::ui::TForm1;
+using vexlo::ui::MainWindow;
 
 constexpr const char* kPuzzle =
     "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
@@ -32,12 +32,12 @@ class PlayTest : public QObject {
   ScriptedPrompt prompt_;
 
   // A window showing kPuzzle in "Pencil and Paper" with digit 1 selected.
-  std::unique_ptr<TForm1> MakeWindow() {
-    auto window = std::make_unique<TForm1>(&prompt_, dataRoot_.path().toStdString());
+  std::unique_ptr<MainWindow> MakeWindow() {
+    auto window = std::make_unique<MainWindow>(&prompt_, dataRoot_.path().toStdString());
     vexlo::Game& game = window->game();
-    game.QJ1.LoadPuzzle(kPuzzle);
+    game.puzzle.LoadPuzzle(kPuzzle);
     game.LoadBoardFromHolder(false);
-    game.disnote11Click(1);
+    game.SelectDigit(1);
     game.StartHistory();
     window->ShowGame();
     window->show();
@@ -46,14 +46,14 @@ class PlayTest : public QObject {
     return window;
   }
 
-  static BoardView* Board(TForm1& window) {
+  static BoardView* Board(MainWindow& window) {
     return window.findChild<BoardView*>(QStringLiteral("sd991"));
   }
-  static void ClickCell(TForm1& window, int row, int col, Qt::MouseButton button) {
+  static void ClickCell(MainWindow& window, int row, int col, Qt::MouseButton button) {
     QTest::mousePress(Board(window), button, {}, BoardView::CellRect(row, col).center());
   }
   template <class T>
-  static T* Child(TForm1& window, const char* name) {
+  static T* Child(MainWindow& window, const char* name) {
     return window.findChild<T*>(QString::fromLatin1(name));
   }
 
@@ -69,13 +69,13 @@ class PlayTest : public QObject {
     auto window = MakeWindow();
     Child<QToolButton>(*window, "disnote5")->click();
     ClickCell(*window, 1, 3, Qt::LeftButton);
-    const vexlo::TPicNode& cell = window->game().sd991.cell(1, 3);
+    const vexlo::BoardCell& cell = window->game().board.cell(1, 3);
     QCOMPARE(cell.state, CellState::BigNumber);
     QCOMPARE(cell.digits, std::string("5"));
     QVERIFY(Child<QToolButton>(*window, "btback")->isEnabled());
     // Ctrl+Z walks back like "Back Step".
     QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(window->game().sd991.cell(1, 3).state, CellState::Open);
+    QCOMPARE(window->game().board.cell(1, 3).state, CellState::Open);
   }
 
   void candidatePanelClickFollowsAutoUpdate() {
@@ -85,7 +85,7 @@ class PlayTest : public QObject {
       Child<QRadioButton>(*window, "rb_all")->click();
       QVERIFY(box->isEnabled());
       box->setChecked(autoUpdate);
-      const vexlo::TPICSD33& board = window->game().sd991;
+      const vexlo::GameBoard& board = window->game().board;
       QVERIFY(board.cell(2, 2).digits.find('4') != std::string::npos);
       QTest::mousePress(Board(*window), Qt::LeftButton, {}, BoardView::PanelRect(1, 3, 4).center());
       QCOMPARE(board.cell(1, 3).digits, std::string("4"));
@@ -102,12 +102,12 @@ class PlayTest : public QObject {
     QTest::mousePress(Child<QToolButton>(*window, "disnote5"), Qt::RightButton);
     QVERIFY(Child<QToolButton>(*window, "disnote5")->isChecked());
     QTest::keyClick(partCandidates, Qt::Key_Tab);
-    QCOMPARE(window->game().SelectedDigit(), 2);  // 1, 3 and 5 were down: 1 decides
+    QCOMPARE(window->game().digits.Selected(), 2);  // 1, 3 and 5 were down: 1 decides
     QVERIFY(partCandidates->hasFocus());
     QTest::keyClick(partCandidates, Qt::Key_7);
-    QCOMPARE(window->game().SelectedDigit(), 7);
+    QCOMPARE(window->game().digits.Selected(), 7);
     QTest::keyClick(partCandidates, Qt::Key_8, Qt::KeypadModifier);
-    QCOMPARE(window->game().SelectedDigit(), 7);
+    QCOMPARE(window->game().digits.Selected(), 7);
   }
 
   void answeringNoKeepsAllCandidates() {
@@ -115,7 +115,7 @@ class PlayTest : public QObject {
     Child<QRadioButton>(*window, "rb_all")->click();
     ClickCell(*window, 1, 3, Qt::LeftButton);  // nothing in this mode
     QTest::mousePress(Board(*window), Qt::RightButton, {}, BoardView::PanelRect(1, 3, 4).center());
-    const std::string edited = window->game().sd991.cell(1, 3).digits;
+    const std::string edited = window->game().board.cell(1, 3).digits;
     prompt_.questions.clear();
     prompt_.answers = {false};
     auto* pencil = Child<QRadioButton>(*window, "rb_none");
@@ -125,7 +125,7 @@ class PlayTest : public QObject {
     QVERIFY(Child<QRadioButton>(*window, "rb_all")->isChecked());
     QVERIFY(!pencil->isChecked());
     QCOMPARE(window->game().mode, OperationMode::AllCandidates);
-    QCOMPARE(window->game().sd991.cell(1, 3).digits, edited);
+    QCOMPARE(window->game().board.cell(1, 3).digits, edited);
   }
 };
 

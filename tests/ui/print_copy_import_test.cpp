@@ -23,20 +23,20 @@
 #include <string>
 #include <vector>
 
-#include "board/board.h"
+#include "board/game_board.h"
 #include "game/prompt.h"
 #include "settings/language_active.h"
 #include "storage/copy_layouts.h"
 #include "ui/copy_dialog.h"
 #include "ui/help_opener.h"
 #include "ui/import_dialog.h"
-#include "ui/print_select_dialog.h"
+#include "ui/print_dialog.h"
 
 using vexlo::CellState;
 using vexlo::CopyLayout;
+using vexlo::GameBoard;
 using vexlo::ImportFormat;
 using vexlo::Language;
-using vexlo::TPICSD33;
 
 namespace {
 
@@ -44,8 +44,8 @@ constexpr const char* kPuzzle =
     "086009000003200000002004903004000000005000700697041230008050001001760000059000006";
 
 // The puzzle's givens fixed, a big number 7 in A1, every other cell open with its candidates.
-TPICSD33 FixtureBoard() {
-  TPICSD33 board;
+GameBoard FixtureBoard() {
+  GameBoard board;
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) {
       const char ch = kPuzzle[(row - 1) * 9 + (col - 1)];
@@ -66,7 +66,7 @@ TPICSD33 FixtureBoard() {
   return board;
 }
 
-std::string Snapshot(const TPICSD33& board) {
+std::string Snapshot(const GameBoard& board) {
   std::string out;
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) {
@@ -174,10 +174,10 @@ void PrintCopyImportTest::printWritesThePageOfTheChoiceAndOpensIt() {
   QFETCH(QString, sheet);
   QTemporaryDir temp;
   qputenv("TMPDIR", temp.path().toLocal8Bit());
-  TPICSD33 board = FixtureBoard();
+  GameBoard board = FixtureBoard();
   board.cell(9, 1).digits = "1234789";  // seven candidates
   RecordingOpener opener;
-  vexlo::ui::Tfrmprintselect dialog(language_, prompt_, &opener);
+  vexlo::ui::PrintDialog dialog(language_, prompt_, &opener);
   dialog.SetBoard(&board);
   dialog.show();
   Child<QRadioButton>(&dialog, withCandidates ? "RadioButton2" : "RadioButton1")->click();
@@ -206,7 +206,7 @@ void PrintCopyImportTest::printWritesThePageOfTheChoiceAndOpensIt() {
 
 void PrintCopyImportTest::printKeepsThePaperSizeBetweenUses() {
   RecordingOpener opener;
-  vexlo::ui::Tfrmprintselect dialog(language_, prompt_, &opener);
+  vexlo::ui::PrintDialog dialog(language_, prompt_, &opener);
   QCOMPARE(dialog.Paper(), vexlo::PaperSize::A4);
   QCOMPARE(dialog.Style(), vexlo::PrintStyle::Normal);
   dialog.show();
@@ -226,9 +226,9 @@ void PrintCopyImportTest::printThatCannotWriteTellsAndOpensNothing() {
   QTemporaryDir temp;
   QVERIFY(QDir(temp.path()).mkdir(QStringLiteral("print_temp.htm")));
   qputenv("TMPDIR", temp.path().toLocal8Bit());
-  TPICSD33 board = FixtureBoard();
+  GameBoard board = FixtureBoard();
   RecordingOpener opener;
-  vexlo::ui::Tfrmprintselect dialog(language_, prompt_, &opener);
+  vexlo::ui::PrintDialog dialog(language_, prompt_, &opener);
   dialog.SetBoard(&board);
   QVERIFY(!dialog.PrintBoard());
   QVERIFY(opener.opened.isEmpty());
@@ -238,8 +238,8 @@ void PrintCopyImportTest::printThatCannotWriteTellsAndOpensNothing() {
 }
 
 void PrintCopyImportTest::copyShowsEachLayoutInTheStatedOrder() {
-  TPICSD33 board = FixtureBoard();
-  vexlo::ui::Tfrmcopy dialog(language_);
+  GameBoard board = FixtureBoard();
+  vexlo::ui::CopyDialog dialog(language_);
   dialog.Prepare(board);
   dialog.show();
   auto* memo = Child<QPlainTextEdit>(&dialog, "memo1");
@@ -272,8 +272,8 @@ void PrintCopyImportTest::copyShowsEachLayoutInTheStatedOrder() {
 }
 
 void PrintCopyImportTest::copyBlankChooserRebuildsAtOnce() {
-  TPICSD33 board = FixtureBoard();
-  vexlo::ui::Tfrmcopy dialog(language_);
+  GameBoard board = FixtureBoard();
+  vexlo::ui::CopyDialog dialog(language_);
   dialog.Prepare(board);
   dialog.show();
   auto* combo = Child<QComboBox>(&dialog, "ComboBox1");
@@ -298,8 +298,8 @@ void PrintCopyImportTest::copyBlankChooserRebuildsAtOnce() {
 }
 
 void PrintCopyImportTest::copyPutsTheShownTextOnTheClipboard() {
-  TPICSD33 board = FixtureBoard();
-  vexlo::ui::Tfrmcopy dialog(language_);
+  GameBoard board = FixtureBoard();
+  vexlo::ui::CopyDialog dialog(language_);
   dialog.Prepare(board);
   dialog.show();
   auto* memo = Child<QPlainTextEdit>(&dialog, "memo1");
@@ -312,9 +312,9 @@ void PrintCopyImportTest::copyPutsTheShownTextOnTheClipboard() {
 }
 
 void PrintCopyImportTest::copyFillsEmptyCellsAndReopensWithNoCandidate() {
-  TPICSD33 board = FixtureBoard();
+  GameBoard board = FixtureBoard();
   board.cell(1, 4).digits.clear();  // a pencil-and-paper cell nobody wrote in
-  vexlo::ui::Tfrmcopy dialog(language_);
+  vexlo::ui::CopyDialog dialog(language_);
   dialog.Prepare(board);
   QCOMPARE(board.cell(1, 4).digits, board.FreeDigits(1, 4));
   Child<QRadioButton>(&dialog, "RadioButton4")->click();
@@ -352,8 +352,8 @@ void PrintCopyImportTest::importLoadsEachExample() {
   QFETCH(int, format);
   QFETCH(QString, description);
   QFETCH(QString, firstRow);
-  TPICSD33 board;
-  vexlo::ui::TfrmImport dialog(language_, prompt_);
+  GameBoard board;
+  vexlo::ui::ImportDialog dialog(language_, prompt_);
   dialog.SetBoard(&board);
   dialog.show();
   Child<QPushButton>(&dialog, ("Button" + std::to_string(example + 3)).c_str())->click();
@@ -373,9 +373,9 @@ void PrintCopyImportTest::importLoadsEachExample() {
 }
 
 void PrintCopyImportTest::importCancelAndBadTextLeaveTheBoard() {
-  TPICSD33 board = FixtureBoard();
+  GameBoard board = FixtureBoard();
   const std::string before = Snapshot(board);
-  vexlo::ui::TfrmImport dialog(language_, prompt_);
+  vexlo::ui::ImportDialog dialog(language_, prompt_);
   dialog.SetBoard(&board);
   dialog.show();
   dialog.SetText(QString::fromLatin1(kPuzzle).replace('0', '5'));  // a valid text...
@@ -394,7 +394,7 @@ void PrintCopyImportTest::importCancelAndBadTextLeaveTheBoard() {
 }
 
 void PrintCopyImportTest::importContextMenu() {
-  vexlo::ui::TfrmImport dialog(language_, prompt_);
+  vexlo::ui::ImportDialog dialog(language_, prompt_);
   dialog.show();
   auto* memo = Child<QPlainTextEdit>(&dialog, "memo2");
   QVERIFY(QFontInfo(memo->font()).fixedPitch());
@@ -417,9 +417,9 @@ void PrintCopyImportTest::importContextMenu() {
 
 void PrintCopyImportTest::dialogsFollowTheLanguage() {
   RecordingOpener opener;
-  vexlo::ui::Tfrmprintselect print(language_, prompt_, &opener);
-  vexlo::ui::Tfrmcopy copy(language_);
-  vexlo::ui::TfrmImport import(language_, prompt_);
+  vexlo::ui::PrintDialog print(language_, prompt_, &opener);
+  vexlo::ui::CopyDialog copy(language_);
+  vexlo::ui::ImportDialog import(language_, prompt_);
   import.ShowExample(0);
   QCOMPARE(copy.windowTitle(),
            QStringLiteral("Copy Puzzle To Clipboard (Need Fixed-width font,Such as Courier)"));

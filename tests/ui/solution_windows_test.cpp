@@ -12,7 +12,7 @@
 #include "ui/board_view.h"
 #include "ui/show_solution.h"
 #include "ui/solution_dialog.h"
-#include "ui/solutions_viewer.h"
+#include "ui/two_solutions_dialog.h"
 
 using namespace vexlo;
 using namespace vexlo::testing;
@@ -41,23 +41,23 @@ class SolutionWindowsTest : public QObject {
     EnglishLanguage language;
     RecordingPrompt prompt;
     Game game(prompt, {});
-    game.QJ1.LoadPuzzle(kPuzzle);
+    game.puzzle.LoadPuzzle(kPuzzle);
     game.LoadBoardFromHolder(false);
 
-    ui::Tfrmda window(language);
+    ui::SolutionDialog window(language);
     QCOMPARE(window.size(), QSize(512, 432));
     QCOMPARE(window.windowTitle(), QStringLiteral("Solution"));
     QCOMPARE(window.Button1->text(), QStringLiteral("Close"));
-    QCOMPARE(window.sd991->geometry(), QRect(5, 5, 422, 422));
+    QCOMPARE(window.boardView_->geometry(), QRect(5, 5, 422, 422));
     QCOMPARE(window.Button1->pos(), QPoint(433, 6));
 
-    window.ShowSolution(game.sd991, kSolution);
-    const TPicNode& given = window.board().cell(1, 1);
-    const TPicNode& solved = window.board().cell(1, 3);
+    window.ShowSolution(game.board, kSolution);
+    const BoardCell& given = window.board().cell(1, 1);
+    const BoardCell& solved = window.board().cell(1, 3);
     QCOMPARE(given.state, CellState::Fixed);
     QCOMPARE(solved.state, CellState::BigNumber);
     QCOMPARE(QString::fromStdString(solved.caption), QStringLiteral("4"));
-    QCOMPARE(solved.fontColor, window.board().FONTColor2);
+    QCOMPARE(solved.fontColor, window.board().bigNumberFontColor);
     window.show();
     SaveShot(window, "solution_window.png");
     QTest::mouseClick(window.Button1, Qt::LeftButton);
@@ -66,7 +66,7 @@ class SolutionWindowsTest : public QObject {
 
   void viewerListsTwoSolutions() {
     EnglishLanguage language;
-    ui::TFrmdas viewer(language);
+    ui::TwoSolutionsDialog viewer(language);
     QCOMPARE(viewer.size(), QSize(517, 418));
     QCOMPARE(viewer.windowTitle(), QStringLiteral("Multiple Solutions Viewer"));
     QCOMPARE(viewer.Memo1->geometry().height(), 375);
@@ -75,9 +75,8 @@ class SolutionWindowsTest : public QObject {
 
     const std::string other =
         "534276918678195342192348567859761423426853791713924856961537284287419635345682179";
-    viewer.SetLines(TwoSolutionsLines(kSolution, other, [&language](std::string_view key) {
-      return language.LangText(key);
-    }));
+    viewer.SetLines(TwoSolutionsLines(
+        kSolution, other, [&language](std::string_view key) { return language.LangText(key); }));
     const QStringList lines = viewer.Memo1->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 22);
     QCOMPARE(lines[0], QStringLiteral("Solution 1:"));
@@ -92,25 +91,24 @@ class SolutionWindowsTest : public QObject {
     RecordingPrompt prompt;
     EnglishLanguage language;
     Game game(prompt, [&language](std::string_view key) { return language.LangText(key); });
-    game.QJ1.LoadPuzzle(kPuzzle);
-    game.QJ1.LoadSolution(kSolution);
+    game.puzzle.LoadPuzzle(kPuzzle);
+    game.puzzle.LoadSolution(kSolution);
     game.LoadBoardFromHolder(false);
-    game.sd991.PaintAll();
-    ui::BoardView view(game.sd991);
+    game.board.PaintAll();
+    ui::BoardView view(game.board);
     view.resize(view.sizeHint());
     view.show();
 
-    ui::btcheckClick(game, &view);
+    ui::CheckForErrors(game, &view);
     QCOMPARE(prompt.told, QStringList{QStringLiteral("No error found.")});
 
-    game.sd991.cell(1, 3).state = CellState::BigNumber;
-    game.sd991.cell(1, 3).digits = "1";
-    game.sd991.PaintAll();
-    ui::btcheckClick(game, &view);
+    game.board.cell(1, 3).state = CellState::BigNumber;
+    game.board.cell(1, 3).digits = "1";
+    game.board.PaintAll();
+    ui::CheckForErrors(game, &view);
     QCOMPARE(prompt.told.size(), 1);
     const QRect cell = ui::BoardView::CellRect(1, 3);
-    QCOMPARE(view.grab().toImage().pixelColor(cell.left() + 2, cell.top() + 2),
-             QColor(254, 0, 0));
+    QCOMPARE(view.grab().toImage().pixelColor(cell.left() + 2, cell.top() + 2), QColor(254, 0, 0));
   }
 };
 

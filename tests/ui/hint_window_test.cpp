@@ -14,12 +14,12 @@
 #include "known_puzzle_fixture.h"
 #include "settings/language_active.h"
 #include "ui/board_view.h"
-#include "ui/hint_dialog.h"
+#include "ui/hint_window.h"
 
 using namespace vexlo;
 using namespace vexlo::testing;
 using vexlo::ui::BoardView;
-using vexlo::ui::Tfrmsolover;
+using vexlo::ui::HintWindow;
 
 namespace {
 
@@ -37,25 +37,25 @@ struct Table {
   Game game{prompt, [this](std::string_view key) { return language.LangText(key); }};
   hints::HintEngine engine;
   QWidget mainWindow;
-  BoardView view{game.sd991, &mainWindow};
-  Tfrmsolover window{language, &mainWindow};
+  BoardView view{game.board, &mainWindow};
+  HintWindow window{language, &mainWindow};
 
   explicit Table(bool solved = false) {
-    game.QJ1.LoadPuzzle(kPuzzle);
-    game.QJ1.LoadSolution(kSolution);
+    game.puzzle.LoadPuzzle(kPuzzle);
+    game.puzzle.LoadSolution(kSolution);
     game.mode = OperationMode::AllCandidates;
     game.LoadBoardFromHolder(true);
     if (solved) {
       for (int r = 1; r <= 9; ++r) {
         for (int c = 1; c <= 9; ++c) {
-          TPicNode& cell = game.sd991.cell(r, c);
+          BoardCell& cell = game.board.cell(r, c);
           if (cell.state == CellState::Fixed) continue;
           cell.state = CellState::BigNumber;
           cell.digits = std::string(1, kSolution[static_cast<std::size_t>(9 * (r - 1) + c - 1)]);
         }
       }
     }
-    game.sd991.PaintAll();
+    game.board.PaintAll();
     game.StartHistory();
     mainWindow.setGeometry(40, 30, 640, 560);
     view.move(10, 10);
@@ -92,10 +92,9 @@ class HintDialogTest : public QObject {
   void placedBelowTheMainWindowAndKeptOnTheScreen() {
     const QRect screen(0, 0, 1280, 800);
     const QSize size(600, 110);
-    QCOMPARE(Tfrmsolover::PlaceBelow(QRect(100, 50, 700, 600), size, screen), QPoint(100, 570));
+    QCOMPARE(HintWindow::PlaceBelow(QRect(100, 50, 700, 600), size, screen), QPoint(100, 570));
     // Too low and too far right: pulled back onto the screen.
-    QCOMPARE(Tfrmsolover::PlaceBelow(QRect(900, 400, 700, 600), size, screen),
-             QPoint(680, 690));
+    QCOMPARE(HintWindow::PlaceBelow(QRect(900, 400, 700, 600), size, screen), QPoint(680, 690));
   }
 
   void opensWithTheFirstFindingAndCyclesThroughThreeHints() {
@@ -120,9 +119,9 @@ class HintDialogTest : public QObject {
 
     for (int hint = 0; hint < 3; ++hint) {
       QVERIFY(t.engine.PendingPlacement);  // this puzzle starts with singles
-      const std::size_t steps = t.game.memostep.size();
+      const std::size_t steps = t.game.history.steps().size();
       QTest::mouseClick(t.window.bthint, Qt::LeftButton);
-      QCOMPARE(t.game.memostep.size(), steps + 1);
+      QCOMPARE(t.game.history.steps().size(), steps + 1);
       QCOMPARE(t.Caption(), QStringLiteral("Next Hint"));
       QVERIFY(t.Text().isEmpty());
       QTest::mouseClick(t.window.bthint, Qt::LeftButton);
@@ -154,11 +153,11 @@ class HintDialogTest : public QObject {
     t.window.show();
     QVERIFY(t.engine.HintPending);
     const QString first = t.Text();
-    const std::string board = t.game.memostep.back();
+    const std::string board = t.game.history.steps().back();
     QTest::keyClick(&t.window, Qt::Key_Escape);
     QVERIFY(!t.window.isVisible());
     QVERIFY(!t.engine.HintPending);
-    QCOMPARE(t.game.memostep.back(), board);
+    QCOMPARE(t.game.history.steps().back(), board);
     t.Open();
     QCOMPARE(t.Text(), first);
   }
@@ -172,4 +171,4 @@ class HintDialogTest : public QObject {
 };
 
 QTEST_MAIN(HintDialogTest)
-#include "hint_dialog_test.moc"
+#include "hint_window_test.moc"

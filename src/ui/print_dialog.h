@@ -18,7 +18,7 @@ class QRadioButton;
 
 namespace vexlo {
 class Prompt;
-class TPICSD33;
+class GameBoard;
 }  // namespace vexlo
 
 namespace vexlo::ui {
@@ -29,18 +29,18 @@ class UrlOpener;
 // bare name.
 QString PrintPagePath();
 
-class Tfrmprintselect : public QDialog {
+class PrintDialog : public QDialog {
   Q_OBJECT
 
  public:
   // `language`, `prompt` and `opener` must outlive the dialog; `opener` null means the
   // desktop's. `prompt` tells the player when the page cannot be written.
-  Tfrmprintselect(const ActiveLanguage& language, Prompt& prompt, UrlOpener* opener = nullptr,
-                  QWidget* parent = nullptr);
-  ~Tfrmprintselect() override;
+  PrintDialog(const ActiveLanguage& language, Prompt& prompt, UrlOpener* opener = nullptr,
+              QWidget* parent = nullptr);
+  ~PrintDialog() override;
 
   // The board whose page OK writes; it must outlive the dialog's use. Call before exec().
-  void SetBoard(const TPICSD33* board) { board_ = board; }
+  void SetBoard(const GameBoard* board) { board_ = board; }
 
   PrintStyle Style() const;
   PaperSize Paper() const;
@@ -54,7 +54,7 @@ class Tfrmprintselect : public QDialog {
   Prompt& prompt_;
   std::unique_ptr<UrlOpener> ownOpener_;
   UrlOpener* opener_;
-  const TPICSD33* board_ = nullptr;
+  const GameBoard* board_ = nullptr;
 
   QGroupBox* RadioGroup1 = nullptr;
   QRadioButton* RadioButton1 = nullptr;  // Normal
@@ -64,7 +64,5 @@ class Tfrmprintselect : public QDialog {
   QPushButton* SpeedButton1 = nullptr;  // OK
   QPushButton* SpeedButton2 = nullptr;  // Cancel
 };
-
-using PrintSelectDialog = Tfrmprintselect;
 
 }  // namespace vexlo::ui

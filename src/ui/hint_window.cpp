@@ -1,4 +1,4 @@
-#include "ui/hint_dialog.h"
+#include "ui/hint_window.h"
 
 #include <QFont>
 #include <QPushButton>
@@ -32,7 +32,7 @@ QFont Tahoma(int pixelSize, bool bold) {
 
 }  // namespace
 
-Tfrmsolover::Tfrmsolover(const ActiveLanguage& language, QWidget* parent)
+HintWindow::HintWindow(const ActiveLanguage& language, QWidget* parent)
     : QDialog(parent), language_(language) {
   setObjectName(QString::fromUtf8(kDialogName.data(), kDialogName.size()));
   setFont(Tahoma(11, false));
@@ -55,7 +55,7 @@ Tfrmsolover::Tfrmsolover(const ActiveLanguage& language, QWidget* parent)
   bthint->setGeometry(475, 3, 113, 33);
   bthint->setFont(Tahoma(13, true));
   bthint->setDefault(true);
-  connect(bthint, &QPushButton::clicked, this, &Tfrmsolover::bthintClick);
+  connect(bthint, &QPushButton::clicked, this, &HintWindow::Advance);
 
   button2 = new QPushButton(this);
   button2->setObjectName(QStringLiteral("button2"));
@@ -67,15 +67,15 @@ Tfrmsolover::Tfrmsolover(const ActiveLanguage& language, QWidget* parent)
   FollowLanguage(this, [this] { ApplyTexts(); });
 }
 
-Tfrmsolover::~Tfrmsolover() = default;
+HintWindow::~HintWindow() = default;
 
-void Tfrmsolover::ApplyTexts() {
+void HintWindow::ApplyTexts() {
   ApplyDialogTexts(this, language_.Table(), kTexts);
-  bthint->setText(QString::fromStdString(
-      session_ ? session_->ButtonCaption() : language_.LangText("frmsolover.nexthint")));
+  bthint->setText(QString::fromStdString(session_ ? session_->ButtonCaption()
+                                                  : language_.LangText("frmsolover.nexthint")));
 }
 
-QPoint Tfrmsolover::PlaceBelow(const QRect& mainFrame, const QSize& size, const QRect& screen) {
+QPoint HintWindow::PlaceBelow(const QRect& mainFrame, const QSize& size, const QRect& screen) {
   QPoint at(mainFrame.left(), mainFrame.top() + kBelowMainTop);
   if (screen.isEmpty()) return at;
   // A main window near the bottom of the screen would push the window off it.
@@ -84,8 +84,8 @@ QPoint Tfrmsolover::PlaceBelow(const QRect& mainFrame, const QSize& size, const 
   return at;
 }
 
-void Tfrmsolover::Open(hints::HintEngine& engine, HintWiring wiring, BoardView* view,
-                       const QWidget* mainWindow) {
+void HintWindow::Open(hints::HintEngine& engine, HintWiring wiring, BoardView* view,
+                      const QWidget* mainWindow) {
   if (mainWindow != nullptr) {
     const QScreen* screen = mainWindow->screen();
     const QRect free = screen != nullptr ? screen->availableGeometry() : QRect();
@@ -94,19 +94,19 @@ void Tfrmsolover::Open(hints::HintEngine& engine, HintWiring wiring, BoardView* 
     move(PlaceBelow(mainWindow->frameGeometry(), frame, free));
   }
   view_ = view;
-  session_ = std::make_unique<HintSession>(
-      engine, std::move(wiring), [this](const std::string& text) { ShowText(text); });
+  session_ = std::make_unique<HintSession>(engine, std::move(wiring),
+                                           [this](const std::string& text) { ShowText(text); });
   session_->Open();
   ShowState();
 }
 
-void Tfrmsolover::Run(hints::HintEngine& engine, HintWiring wiring, BoardView* view,
-                      const QWidget* mainWindow) {
+void HintWindow::Run(hints::HintEngine& engine, HintWiring wiring, BoardView* view,
+                     const QWidget* mainWindow) {
   Open(engine, std::move(wiring), view, mainWindow);
   exec();
 }
 
-void Tfrmsolover::ShowText(const std::string& text) {
+void HintWindow::ShowText(const std::string& text) {
   QString shown = QString::fromStdString(text);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   Memo1->setPlainText(shown);
@@ -120,30 +120,30 @@ void Tfrmsolover::ShowText(const std::string& text) {
   }
 }
 
-void Tfrmsolover::ShowState() {
+void HintWindow::ShowState() {
   if (!session_) return;
   ShowText(session_->HintText());
   bthint->setText(QString::fromStdString(session_->ButtonCaption()));
 }
 
-void Tfrmsolover::bthintClick() {
+void HintWindow::Advance() {
   if (!session_) return;
   bthint->setEnabled(false);
-  session_->bthintClick();
+  session_->Advance();
   ShowState();
   bthint->setEnabled(true);
   bthint->setFocus();
 }
 
-void Tfrmsolover::done(int result) {
+void HintWindow::done(int result) {
   if (session_) session_->Close();
   session_.reset();
   view_ = nullptr;
   QDialog::done(result);
 }
 
-void btShowhintClick(Tfrmsolover& window, hints::HintEngine& engine, Game& game,
-                     BoardView* view, const QWidget* mainWindow) {
+void btShowhintClick(HintWindow& window, hints::HintEngine& engine, Game& game, BoardView* view,
+                     const QWidget* mainWindow) {
   window.Run(engine, HintWiringOf(game), view, mainWindow);
   AfterHintWindow(game);
   if (view != nullptr) view->refresh();

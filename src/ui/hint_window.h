@@ -24,14 +24,14 @@ namespace vexlo::ui {
 
 class BoardView;
 
-class Tfrmsolover : public QDialog {
+class HintWindow : public QDialog {
   Q_OBJECT
 
  public:
   // `language` is the program's active table; it must outlive the window. The window is made
   // once and reused for every opening.
-  explicit Tfrmsolover(const ActiveLanguage& language, QWidget* parent = nullptr);
-  ~Tfrmsolover() override;
+  explicit HintWindow(const ActiveLanguage& language, QWidget* parent = nullptr);
+  ~HintWindow() override;
 
   // Prepares an opening without showing the window: placed level with `mainWindow`'s left
   // edge and 520 pixels below its top (kept on the screen), then the first step. `view`
@@ -51,7 +51,7 @@ class Tfrmsolover : public QDialog {
   QPushButton* button2 = nullptr;
 
  public slots:
-  void bthintClick();
+  void Advance();
   void done(int result) override;
 
  private:
@@ -64,10 +64,10 @@ class Tfrmsolover : public QDialog {
   BoardView* view_ = nullptr;
 };
 
-// The main window's "Show hint": the hint window over the game's board and, after it closed,
-// the counters, a history step and, on a solved board, the end of the game. The caller then
+// The main window's "ShowPanels hint": the hint window over the game's board and, after it closed,
+// the digitCounters, a history step and, on a solved board, the end of the game. The caller then
 // shows the game's state in its widgets as after any other command.
-void btShowhintClick(Tfrmsolover& window, hints::HintEngine& engine, Game& game,
-                     BoardView* view, const QWidget* mainWindow);
+void btShowhintClick(HintWindow& window, hints::HintEngine& engine, Game& game, BoardView* view,
+                     const QWidget* mainWindow);
 
 }  // namespace vexlo::ui

@@ -1,4 +1,4 @@
-#include "board/board.h"
+#include "board/game_board.h"
 
 #include <algorithm>
 
@@ -22,11 +22,11 @@ bool IsSingleDigit(const std::string& s) { return s.size() == 1 && s[0] >= '1' &
 
 }  // namespace
 
-TPICSD33::TPICSD33(BoardPreset preset) {
+GameBoard::GameBoard(BoardPreset preset) {
   ApplyPreset(preset);
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) {
-      TPicNode& c = cell(row, col);
+      BoardCell& c = cell(row, col);
       c.row = row;
       c.col = col;
       c.isError = false;
@@ -39,60 +39,60 @@ TPICSD33::TPICSD33(BoardPreset preset) {
   PaintAll();
 }
 
-void TPICSD33::ApplyPreset(BoardPreset preset) {
-  UNFoucsColor1 = 16777215;
-  UNFoucsColor2 = 16759739;
-  FONTSize1 = 25;
-  FONTSize2 = 25;
-  FONTSize3 = 12;
-  FONTColor1 = colors::kBlack;
-  FONTColor2 = 16711680;
-  FONTColor3 = 128;
-  nd = 0;
-  errorcolor = 732916;
-  highcolor = 11654065;
-  FontName = "Tahoma";
+void GameBoard::ApplyPreset(BoardPreset preset) {
+  boxColorOdd = 16777215;
+  boxColorEven = 16759739;
+  givenFontSize = 25;
+  bigNumberFontSize = 25;
+  candidateFontSize = 12;
+  givenFontColor = colors::kBlack;
+  bigNumberFontColor = 16711680;
+  candidateFontColor = 128;
+  level = 0;
+  errorColor = 732916;
+  highlightColor = 11654065;
+  fontName = "Tahoma";
   outerBevelLowered = false;
   switch (preset) {
     case BoardPreset::Default:
       break;
     case BoardPreset::MainWindow:
     case BoardPreset::Solution:
-      UNFoucsColor1 = UNFoucsColor2 = 14284791;
-      FONTSize1 = FONTSize2 = 20;
-      FONTSize3 = 10;
-      FONTColor3 = colors::kBlack;
-      errorcolor = 239;
-      highcolor = 9813909;
+      boxColorOdd = boxColorEven = 14284791;
+      givenFontSize = bigNumberFontSize = 20;
+      candidateFontSize = 10;
+      candidateFontColor = colors::kBlack;
+      errorColor = 239;
+      highlightColor = 9813909;
       if (preset == BoardPreset::MainWindow) {
-        FontName = "Arial";
+        fontName = "Arial";
         outerBevelLowered = true;
       }
       break;
     case BoardPreset::ImportCreate:
-      FONTSize2 = 18;
-      FONTSize3 = 10;
-      FONTColor3 = 111666;
-      errorcolor = 254;
-      highcolor = 9813909;
+      bigNumberFontSize = 18;
+      candidateFontSize = 10;
+      candidateFontColor = 111666;
+      errorColor = 254;
+      highlightColor = 9813909;
       break;
   }
 }
 
-int TPICSD33::CellLeft(int col) {
+int GameBoard::CellLeft(int col) {
   return (col - 1) * kCellSize + 2 + (col > 3 ? 2 : 0) + (col > 6 ? 2 : 0);
 }
 
-int TPICSD33::BoxOf(int row, int col) {
+int GameBoard::BoxOf(int row, int col) {
   if (row < 1 || row > 9 || col < 1 || col > 9) return 0;
   return 3 * ((row - 1) / 3) + (col - 1) / 3 + 1;
 }
 
-Color TPICSD33::BoxColor(int row, int col) const {
-  return BoxOf(row, col) % 2 == 0 ? UNFoucsColor2 : UNFoucsColor1;
+Color GameBoard::BoxColor(int row, int col) const {
+  return BoxOf(row, col) % 2 == 0 ? boxColorEven : boxColorOdd;
 }
 
-const TPICSD33::Peers& TPICSD33::PeersOf(int row, int col) {
+const GameBoard::Peers& GameBoard::PeersOf(int row, int col) {
   static const std::array<Peers, 81> table = [] {
     std::array<Peers, 81> t{};
     for (int r = 1; r <= 9; ++r) {
@@ -111,16 +111,16 @@ const TPICSD33::Peers& TPICSD33::PeersOf(int row, int col) {
   return table[Index(row, col)];
 }
 
-bool TPICSD33::SetEnter(int row, int col, int digit, bool on) {
-  TPicNode& c = cell(row, col);
-  bool& flag = digit == 0 ? c.isEnter : c.panel(digit).isEnter;
+bool GameBoard::SetHovered(int row, int col, int digit, bool on) {
+  BoardCell& c = cell(row, col);
+  bool& flag = digit == 0 ? c.hovered : c.panel(digit).hovered;
   if (flag == on) return false;
   flag = on;
   Touch();
   return true;
 }
 
-void TPICSD33::LayoutCells() {
+void GameBoard::LayoutCells() {
   // Positions follow from CellLeft/CellTop; only the coordinates are stored in the cells.
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) {
@@ -131,48 +131,48 @@ void TPICSD33::LayoutCells() {
   Touch();
 }
 
-void TPICSD33::PaintPlacedOf(TPicNode& c) const {
+void GameBoard::PaintPlacedOf(BoardCell& c) const {
   const bool fixed = c.state == CellState::Fixed;
-  c.fontSize = fixed ? FONTSize1 : FONTSize2;
-  c.fontColor = fixed ? FONTColor1 : FONTColor2;
+  c.fontSize = fixed ? givenFontSize : bigNumberFontSize;
+  c.fontColor = fixed ? givenFontColor : bigNumberFontColor;
   c.caption = c.digits;
 }
 
-void TPICSD33::PaintAll() {
-  for (TPicNode& c : cells_) {
+void GameBoard::PaintAll() {
+  for (BoardCell& c : cells_) {
     if (c.isError) {
-      c.background = errorcolor;
+      c.background = errorColor;
     } else {
-      c.setcolor(BoxColor(c.row, c.col));
+      c.SetPanelColor(BoxColor(c.row, c.col));
     }
     if (c.state == CellState::Fixed || c.digits.size() == 1) {
-      c.Hide();
+      c.HidePanels();
       PaintPlacedOf(c);  // a one-character open cell is drawn as a big number too
     } else {
       c.caption.clear();
-      c.setFontSize(FONTSize3);
-      c.setFontColor(FONTColor3);
-      c.showhxs();
+      c.SetPanelFontSize(candidateFontSize);
+      c.SetPanelFontColor(candidateFontColor);
+      c.ShowCandidatePanels();
     }
   }
   Touch();
 }
 
-void TPICSD33::PaintBaseOf(TPicNode& c) const {
+void GameBoard::PaintBaseOf(BoardCell& c) const {
   if (c.isError) {
-    c.background = errorcolor;
+    c.background = errorColor;
   } else {
     c.caption.clear();
     c.background = BoxColor(c.row, c.col);
   }
 }
 
-void TPICSD33::PaintPencil() {
-  for (TPicNode& c : cells_) {
-    if (c.isAuto == 1) c.Hide();
+void GameBoard::PaintPencil() {
+  for (BoardCell& c : cells_) {
+    if (c.candidatesAreAutomatic == 1) c.HidePanels();
     PaintBaseOf(c);
     if (c.state == CellState::Open) {
-      c.showhxs();
+      c.ShowCandidatePanels();
     } else {
       PaintPlacedOf(c);
     }
@@ -181,49 +181,49 @@ void TPICSD33::PaintPencil() {
 }
 
 template <class ShowsCands>
-void TPICSD33::PaintCandidates(ShowsCands shows) {
-  for (TPicNode& c : cells_) {
+void GameBoard::PaintCandidates(ShowsCands shows) {
+  for (BoardCell& c : cells_) {
     PaintBaseOf(c);
     if (c.state != CellState::Open) {
       PaintPlacedOf(c);
-      c.Hide();
+      c.HidePanels();
       continue;
     }
     c.caption.clear();
-    c.setFontSize(FONTSize3);
-    c.setFontColor(FONTColor3);
+    c.SetPanelFontSize(candidateFontSize);
+    c.SetPanelFontColor(candidateFontColor);
     if (shows(c)) {
-      c.showhxs();
+      c.ShowCandidatePanels();
     } else {
-      c.Hide();
+      c.HidePanels();
     }
   }
   Touch();
 }
 
-void TPICSD33::PaintFiltered(const std::string& filter) {
-  PaintCandidates([&filter](const TPicNode& c) {
+void GameBoard::PaintFiltered(const std::string& filter) {
+  PaintCandidates([&filter](const BoardCell& c) {
     return c.digits.size() == 1 || std::any_of(filter.begin(), filter.end(),
                                                [&c](char d) { return Contains(c.digits, d); });
   });
 }
 
-void TPICSD33::PaintAllCands() {
-  PaintCandidates([](const TPicNode&) { return true; });
+void GameBoard::PaintAllCands() {
+  PaintCandidates([](const BoardCell&) { return true; });
 }
 
-void TPICSD33::PaintDigitCands(int digit) {
+void GameBoard::PaintDigitCands(int digit) {
   PaintFiltered(std::string(1, static_cast<char>('0' + digit)));
 }
 
-void TPICSD33::HideOpenCands() {
-  for (TPicNode& c : cells_) {
-    if (c.digits.size() != 1) c.Hide();
+void GameBoard::HideOpenCands() {
+  for (BoardCell& c : cells_) {
+    if (c.digits.size() != 1) c.HidePanels();
   }
   Touch();
 }
 
-std::string TPICSD33::FreeDigits(int row, int col) const {
+std::string GameBoard::FreeDigits(int row, int col) const {
   std::string used;
   for (const auto& [r, c] : PeersOf(row, col)) {
     if (IsPlaced(cell(r, c))) used += cell(r, c).digits;
@@ -231,7 +231,7 @@ std::string TPICSD33::FreeDigits(int row, int col) const {
   return DigitsWhere([&used](char d) { return !Contains(used, d); });
 }
 
-std::string TPICSD33::ReduceCands(int row, int col) const {
+std::string GameBoard::ReducedCandidates(int row, int col) const {
   std::string rest = cell(row, col).digits;
   for (const auto& [r, c] : PeersOf(row, col)) {
     if (IsPlaced(cell(r, c))) rest = RemoveChars(rest, cell(r, c).digits);
@@ -239,7 +239,7 @@ std::string TPICSD33::ReduceCands(int row, int col) const {
   return DigitsWhere([&rest](char d) { return Contains(rest, d); });
 }
 
-std::string TPICSD33::RemoveChars(std::string s, const std::string& chars) {
+std::string GameBoard::RemoveChars(std::string s, const std::string& chars) {
   for (auto it = chars.rbegin(); it != chars.rend(); ++it) {
     const auto pos = s.find(*it);
     if (pos != std::string::npos) s.erase(pos, 1);
@@ -247,22 +247,22 @@ std::string TPICSD33::RemoveChars(std::string s, const std::string& chars) {
   return s;
 }
 
-void TPICSD33::RemoveFromPeers(int row, int col) {
+void GameBoard::RemoveFromPeers(int row, int col) {
   const std::string& text = cell(row, col).digits;
   if (!IsSingleDigit(text)) return;
   const char d = text[0];
   for (const auto& [r, c] : PeersOf(row, col)) {
-    TPicNode& peer = cell(r, c);
+    BoardCell& peer = cell(r, c);
     if (peer.state == CellState::Fixed) continue;
     std::erase(peer.digits, d);
   }
   Touch();
 }
 
-void TPICSD33::RestoreToPeers(int row, int col, const std::string& t) {
+void GameBoard::RestoreToPeers(int row, int col, const std::string& t) {
   if (t.empty()) return;  // nothing to give back
   for (const auto& [r, c] : PeersOf(row, col)) {
-    TPicNode& peer = cell(r, c);
+    BoardCell& peer = cell(r, c);
     if (peer.state != CellState::Open) continue;
     if (FreeDigits(r, c).find(t) != std::string::npos && peer.digits.find(t) == std::string::npos) {
       peer.digits += t;
@@ -271,15 +271,15 @@ void TPICSD33::RestoreToPeers(int row, int col, const std::string& t) {
   Touch();
 }
 
-void TPICSD33::FindConflict() {
+void GameBoard::FindConflict() {
   // Only a placed digit can clash; an emptied big number holds nothing to compare.
-  auto clashes = [this](const TPicNode& a, int r, int c) {
-    const TPicNode& b = cell(r, c);
+  auto clashes = [this](const BoardCell& a, int r, int c) {
+    const BoardCell& b = cell(r, c);
     return IsPlaced(b) && !b.digits.empty() && b.digits == a.digits;
   };
-  TPicNode* first = nullptr;
-  TPicNode* partner = nullptr;
-  for (TPicNode& c : cells_) {
+  BoardCell* first = nullptr;
+  BoardCell* partner = nullptr;
+  for (BoardCell& c : cells_) {
     if (!IsPlaced(c) || c.digits.empty()) continue;
     for (const auto& [r, col] : PeersOf(c.row, c.col)) {
       if (clashes(c, r, col)) partner = &cell(r, col);
@@ -289,7 +289,7 @@ void TPICSD33::FindConflict() {
       break;
     }
   }
-  for (TPicNode& c : cells_) c.isError = false;
+  for (BoardCell& c : cells_) c.isError = false;
   if (first != nullptr) {
     first->isError = true;
     partner->isError = true;
@@ -297,13 +297,13 @@ void TPICSD33::FindConflict() {
   Touch();
 }
 
-bool TPICSD33::HasError() const {
-  return std::any_of(cells_.begin(), cells_.end(), [](const TPicNode& c) { return c.isError; });
+bool GameBoard::HasError() const {
+  return std::any_of(cells_.begin(), cells_.end(), [](const BoardCell& c) { return c.isError; });
 }
 
-bool TPICSD33::IsSolved() {
+bool GameBoard::IsSolved() {
   // A big number emptied by a candidate update leaves a blank cell: not a solution either.
-  if (std::any_of(cells_.begin(), cells_.end(), [](const TPicNode& c) {
+  if (std::any_of(cells_.begin(), cells_.end(), [](const BoardCell& c) {
         return c.state == CellState::Open || !IsSingleDigit(c.digits);
       })) {
     return false;
@@ -312,10 +312,10 @@ bool TPICSD33::IsSolved() {
   return !HasError();
 }
 
-std::string TPICSD33::GetPuzzleString() const {
+std::string GameBoard::GetPuzzleString() const {
   std::string out;
   out.reserve(81);
-  for (const TPicNode& c : cells_) {
+  for (const BoardCell& c : cells_) {
     out += c.state == CellState::Fixed && IsSingleDigit(c.digits) ? c.digits[0] : '0';
   }
   return out;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/cell.h"
+#include "board/board_cell.h"
 #include "board_fixture.h"
 
 namespace vexlo {
@@ -14,22 +14,22 @@ TEST(CellTest, ShowhxsShowsExactlyTheDigitsOfTheText) {
     const char* shown;
   } cases[] = {{"123456789", "123456789"}, {"", ""}, {"9", "9"}, {"31", "13"}, {"x5 5", "5"}};
   for (const auto& tc : cases) {
-    TPicNode cell;
+    BoardCell cell;
     cell.digits = tc.digits;
-    cell.Hide();
+    cell.HidePanels();
     cell.panel(2).visible = true;  // a stale panel must go
-    cell.showhxs();
+    cell.ShowCandidatePanels();
     EXPECT_EQ(VisiblePanels(cell), tc.shown) << "digits \"" << tc.digits << "\"";
   }
 }
 
 TEST(CellTest, PanelSettersTouchAllNinePanelsButNotTheCell) {
-  TPicNode cell;
+  BoardCell cell;
   cell.background = colors::kWhite;
-  cell.setcolor(colors::kAqua);
-  cell.setFontSize(17);
-  cell.setFontColor(colors::kBlue);
-  cell.Hide();
+  cell.SetPanelColor(colors::kAqua);
+  cell.SetPanelFontSize(17);
+  cell.SetPanelFontColor(colors::kBlue);
+  cell.HidePanels();
   for (const CandidatePanel& p : cell.panels) {
     EXPECT_EQ(p.background, colors::kAqua);
     EXPECT_EQ(p.fontSize, 17);
@@ -38,7 +38,7 @@ TEST(CellTest, PanelSettersTouchAllNinePanelsButNotTheCell) {
   EXPECT_EQ(VisiblePanels(cell), "");
   EXPECT_EQ(cell.background, colors::kWhite);
   EXPECT_EQ(cell.fontSize, 25);
-  cell.Show();
+  cell.ShowPanels();
   EXPECT_EQ(VisiblePanels(cell), "123456789");
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/board.h"
+#include "board/game_board.h"
 #include "board_fixture.h"
 
 namespace vexlo {
@@ -14,24 +14,24 @@ using test::VisiblePanels;
 TEST(BoardLayoutTest, CellsSitInBoxesWithTwoPixelLines) {
   const int expected[] = {2, 48, 94, 142, 188, 234, 282, 328, 374};
   for (int i = 1; i <= 9; ++i) {
-    EXPECT_EQ(TPICSD33::CellLeft(i), expected[i - 1]);
-    EXPECT_EQ(TPICSD33::CellTop(i), expected[i - 1]);
+    EXPECT_EQ(GameBoard::CellLeft(i), expected[i - 1]);
+    EXPECT_EQ(GameBoard::CellTop(i), expected[i - 1]);
   }
-  EXPECT_EQ(TPICSD33::CellLeft(9) + TPICSD33::kCellSize + 2, TPICSD33::kBoardSize);
+  EXPECT_EQ(GameBoard::CellLeft(9) + GameBoard::kCellSize + 2, GameBoard::kBoardSize);
 }
 
 TEST(BoardLayoutTest, BoxesAndPeers) {
-  EXPECT_EQ(TPICSD33::BoxOf(1, 1), 1);
-  EXPECT_EQ(TPICSD33::BoxOf(5, 5), 5);
-  EXPECT_EQ(TPICSD33::BoxOf(9, 1), 7);
-  EXPECT_EQ(TPICSD33::BoxOf(3, 7), 3);
-  EXPECT_EQ(TPICSD33::BoxOf(10, 1), 0);
-  EXPECT_EQ(TPICSD33::BoxOf(1, 0), 0);
-  const auto& peers = TPICSD33::PeersOf(5, 5);
+  EXPECT_EQ(GameBoard::BoxOf(1, 1), 1);
+  EXPECT_EQ(GameBoard::BoxOf(5, 5), 5);
+  EXPECT_EQ(GameBoard::BoxOf(9, 1), 7);
+  EXPECT_EQ(GameBoard::BoxOf(3, 7), 3);
+  EXPECT_EQ(GameBoard::BoxOf(10, 1), 0);
+  EXPECT_EQ(GameBoard::BoxOf(1, 0), 0);
+  const auto& peers = GameBoard::PeersOf(5, 5);
   EXPECT_EQ(peers.front(), std::make_pair(1, 5));
   EXPECT_EQ(peers.back(), std::make_pair(9, 5));
   for (const auto& [r, c] : peers) {
-    EXPECT_TRUE(r == 5 || c == 5 || TPICSD33::BoxOf(r, c) == 5);
+    EXPECT_TRUE(r == 5 || c == 5 || GameBoard::BoxOf(r, c) == 5);
     EXPECT_FALSE(r == 5 && c == 5);
   }
 }
@@ -51,28 +51,28 @@ TEST(BoardConstructionTest, PresetsCarryTheirDisplaySettings) {
       {BoardPreset::Solution, 14284791, 14284791, 20, 20, 10, 0, 239, 9813909, "Tahoma"},
   };
   for (const Expect& e : cases) {
-    const TPICSD33 b(e.preset);
+    const GameBoard b(e.preset);
     SCOPED_TRACE(static_cast<int>(e.preset));
-    EXPECT_EQ(b.UNFoucsColor1, e.back1);
-    EXPECT_EQ(b.UNFoucsColor2, e.back2);
-    EXPECT_EQ(b.FONTSize1, e.size1);
-    EXPECT_EQ(b.FONTSize2, e.size2);
-    EXPECT_EQ(b.FONTSize3, e.size3);
-    EXPECT_EQ(b.FONTColor1, 0u);
-    EXPECT_EQ(b.FONTColor2, 16711680u);
-    EXPECT_EQ(b.FONTColor3, e.color3);
-    EXPECT_EQ(b.errorcolor, e.error);
-    EXPECT_EQ(b.highcolor, e.high);
-    EXPECT_EQ(b.FontName, e.font);
-    EXPECT_EQ(b.nd, 0);
+    EXPECT_EQ(b.boxColorOdd, e.back1);
+    EXPECT_EQ(b.boxColorEven, e.back2);
+    EXPECT_EQ(b.givenFontSize, e.size1);
+    EXPECT_EQ(b.bigNumberFontSize, e.size2);
+    EXPECT_EQ(b.candidateFontSize, e.size3);
+    EXPECT_EQ(b.givenFontColor, 0u);
+    EXPECT_EQ(b.bigNumberFontColor, 16711680u);
+    EXPECT_EQ(b.candidateFontColor, e.color3);
+    EXPECT_EQ(b.errorColor, e.error);
+    EXPECT_EQ(b.highlightColor, e.high);
+    EXPECT_EQ(b.fontName, e.font);
+    EXPECT_EQ(b.level, 0);
   }
 }
 
 TEST(BoardConstructionTest, NewBoardHoldsEmptyBigNumbersInBoxColours) {
-  const TPICSD33 b;
+  const GameBoard b;
   for (int r = 1; r <= 9; ++r) {
     for (int c = 1; c <= 9; ++c) {
-      const TPicNode& cell = b.cell(r, c);
+      const BoardCell& cell = b.cell(r, c);
       EXPECT_EQ(cell.row, r);
       EXPECT_EQ(cell.col, c);
       EXPECT_EQ(cell.state, CellState::BigNumber);
@@ -80,7 +80,7 @@ TEST(BoardConstructionTest, NewBoardHoldsEmptyBigNumbersInBoxColours) {
       EXPECT_FALSE(cell.isError);
       EXPECT_EQ(cell.caption, "");
       EXPECT_EQ(VisiblePanels(cell), "");
-      const Color box = TPICSD33::BoxOf(r, c) % 2 == 0 ? 16759739u : 16777215u;
+      const Color box = GameBoard::BoxOf(r, c) % 2 == 0 ? 16759739u : 16777215u;
       EXPECT_EQ(cell.background, box);
       EXPECT_EQ(cell.panel(5).background, box);
     }
@@ -88,7 +88,7 @@ TEST(BoardConstructionTest, NewBoardHoldsEmptyBigNumbersInBoxColours) {
 }
 
 TEST(BoardCandidatesTest, FreeDigitsIgnoresOpenPeers) {
-  TPICSD33 b;
+  GameBoard b;
   ClearAll(b);
   Put(b, 1, 9, CellState::Fixed, "9");
   Put(b, 9, 1, CellState::BigNumber, "7");
@@ -99,24 +99,24 @@ TEST(BoardCandidatesTest, FreeDigitsIgnoresOpenPeers) {
 }
 
 TEST(BoardCandidatesTest, ReduceCandsDropsPlacedPeerDigitsAndSorts) {
-  TPICSD33 b;
+  GameBoard b;
   ClearAll(b);
   Put(b, 1, 1, CellState::Open, "9731");
   Put(b, 1, 2, CellState::BigNumber, "3");
   Put(b, 3, 3, CellState::Fixed, "9");
   Put(b, 1, 3, CellState::Open, "1");  // open: ignored
-  EXPECT_EQ(b.ReduceCands(1, 1), "17");
+  EXPECT_EQ(b.ReducedCandidates(1, 1), "17");
 }
 
 TEST(BoardCandidatesTest, RemoveCharsDeletesOneOccurrencePerCharacter) {
-  EXPECT_EQ(TPICSD33::RemoveChars("1231", "1"), "231");
-  EXPECT_EQ(TPICSD33::RemoveChars("1121", "11"), "21");
-  EXPECT_EQ(TPICSD33::RemoveChars("123", "94"), "123");
-  EXPECT_EQ(TPICSD33::RemoveChars("", "1"), "");
+  EXPECT_EQ(GameBoard::RemoveChars("1231", "1"), "231");
+  EXPECT_EQ(GameBoard::RemoveChars("1121", "11"), "21");
+  EXPECT_EQ(GameBoard::RemoveChars("123", "94"), "123");
+  EXPECT_EQ(GameBoard::RemoveChars("", "1"), "");
 }
 
 TEST(BoardCandidatesTest, RemoveFromPeersSparesFixedCellsAndEmptiesEqualBigNumbers) {
-  TPICSD33 b;
+  GameBoard b;
   ClearAll(b);
   Put(b, 5, 5, CellState::BigNumber, "6");
   Put(b, 5, 1, CellState::Open, "1678");
@@ -137,7 +137,7 @@ TEST(BoardCandidatesTest, RemoveFromPeersSparesFixedCellsAndEmptiesEqualBigNumbe
 }
 
 TEST(BoardCandidatesTest, RestoreToPeersAppendsWhereTheDigitIsFreeAgain) {
-  TPICSD33 b;
+  GameBoard b;
   ClearAll(b);
   Put(b, 1, 1, CellState::Open, "");  // the cell whose 2 was taken back
   Put(b, 1, 2, CellState::Open, "13");
@@ -158,7 +158,7 @@ TEST(BoardCandidatesTest, RestoreToPeersAppendsWhereTheDigitIsFreeAgain) {
 }
 
 TEST(BoardConflictTest, OnlyTheFirstPairIsMarked) {
-  TPICSD33 b;
+  GameBoard b;
   ClearAll(b);
   // Row 2: three equal 5s; box 9 holds another clash of 3s.
   Put(b, 2, 3, CellState::BigNumber, "5");
@@ -186,7 +186,7 @@ TEST(BoardConflictTest, OnlyTheFirstPairIsMarked) {
 }
 
 TEST(BoardConflictTest, EmptiedBigNumbersDoNotClash) {
-  TPICSD33 b;
+  GameBoard b;
   ClearAll(b);
   Put(b, 1, 1, CellState::BigNumber, "");
   Put(b, 1, 2, CellState::BigNumber, "");
@@ -195,7 +195,7 @@ TEST(BoardConflictTest, EmptiedBigNumbersDoNotClash) {
 }
 
 TEST(BoardSolvedTest, SolvedNeedsAFullConflictFreeBoard) {
-  TPICSD33 b;
+  GameBoard b;
   FillSolved(b);
   EXPECT_TRUE(b.IsSolved());
 
@@ -210,14 +210,14 @@ TEST(BoardSolvedTest, SolvedNeedsAFullConflictFreeBoard) {
   Put(b, 1, 2, CellState::BigNumber, b.cell(1, 1).digits);
   EXPECT_FALSE(b.IsSolved());
   b.PaintAll();
-  EXPECT_EQ(b.cell(1, 1).background, b.errorcolor);
-  EXPECT_EQ(b.cell(1, 2).background, b.errorcolor);
-  EXPECT_NE(b.cell(1, 3).background, b.errorcolor);
+  EXPECT_EQ(b.cell(1, 1).background, b.errorColor);
+  EXPECT_EQ(b.cell(1, 2).background, b.errorColor);
+  EXPECT_NE(b.cell(1, 3).background, b.errorColor);
   EXPECT_EQ(b.cell(1, 1).caption, b.cell(1, 1).digits);
 }
 
 TEST(BoardPuzzleStringTest, OnlyFixedDigitsCount) {
-  TPICSD33 b;
+  GameBoard b;
   ClearAll(b);
   Put(b, 1, 1, CellState::Fixed, "4");
   Put(b, 1, 2, CellState::BigNumber, "5");
@@ -229,15 +229,15 @@ TEST(BoardPuzzleStringTest, OnlyFixedDigitsCount) {
 }
 
 TEST(BoardHoverTest, SetEnterReportsOnlyChangesAndBumpsTheRevision) {
-  TPICSD33 b;
+  GameBoard b;
   const auto before = b.revision();
-  EXPECT_TRUE(b.SetEnter(3, 4, 0, true));
-  EXPECT_FALSE(b.SetEnter(3, 4, 0, true));
+  EXPECT_TRUE(b.SetHovered(3, 4, 0, true));
+  EXPECT_FALSE(b.SetHovered(3, 4, 0, true));
   EXPECT_EQ(b.revision(), before + 1);
-  EXPECT_TRUE(b.SetEnter(3, 4, 7, true));
-  EXPECT_TRUE(b.cell(3, 4).panel(7).isEnter);
-  EXPECT_TRUE(b.SetEnter(3, 4, 0, false));
-  EXPECT_FALSE(b.cell(3, 4).isEnter);
+  EXPECT_TRUE(b.SetHovered(3, 4, 7, true));
+  EXPECT_TRUE(b.cell(3, 4).panel(7).hovered);
+  EXPECT_TRUE(b.SetHovered(3, 4, 0, false));
+  EXPECT_FALSE(b.cell(3, 4).hovered);
 }
 
 }  // namespace

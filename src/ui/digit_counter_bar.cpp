@@ -1,10 +1,10 @@
-#include "ui/digit_counter.h"
+#include "ui/digit_counter_bar.h"
 
 #include <QMouseEvent>
 
 namespace vexlo::ui {
 
-Tmousepb::Tmousepb(QWidget* parent) : QProgressBar(parent) {
+DigitCounterBar::DigitCounterBar(QWidget* parent) : QProgressBar(parent) {
   setOrientation(Qt::Vertical);
   setRange(0, 9);
   setValue(0);
@@ -14,7 +14,7 @@ Tmousepb::Tmousepb(QWidget* parent) : QProgressBar(parent) {
   setBarColor(colors::kBlue);
 }
 
-void Tmousepb::setBarColor(Color color) {
+void DigitCounterBar::setBarColor(Color color) {
   if (color == barColor_ && !styleSheet().isEmpty()) return;
   barColor_ = color;
   // A style sheet paints the chunk in the same colour under every widget style.
@@ -25,17 +25,17 @@ void Tmousepb::setBarColor(Color color) {
                     .arg(BlueOf(color)));
 }
 
-void Tmousepb::mousePressEvent(QMouseEvent* event) {
+void DigitCounterBar::mousePressEvent(QMouseEvent* event) {
   emit pressed(event->button());
   event->accept();
 }
 
-void Tmousepb::enterEvent(QEnterEvent* event) {
+void DigitCounterBar::enterEvent(QEnterEvent* event) {
   QProgressBar::enterEvent(event);
   emit entered();
 }
 
-void Tmousepb::leaveEvent(QEvent* event) {
+void DigitCounterBar::leaveEvent(QEvent* event) {
   QProgressBar::leaveEvent(event);
   emit left();
 }

@@ -12,13 +12,13 @@
 #include "game/saved_game_commands.h"
 #include "settings/language_active.h"
 #include "storage/board_state.h"
-#include "ui/game_list_dialog.h"
 #include "ui/language_switch.h"
 #include "ui/save_game_dialog.h"
+#include "ui/saved_games_dialog.h"
 
 using namespace vexlo;
-using vexlo::ui::Tfrmgamelist;
-using vexlo::ui::Tfrmsave;
+using vexlo::ui::SavedGamesDialog;
+using vexlo::ui::SaveGameDialog;
 
 namespace {
 
@@ -33,12 +33,12 @@ struct Setup {
   ActiveLanguage language;
   YesPrompt prompt;
   Game game{prompt, [this](std::string_view key) { return language.LangText(key); }};
-  Tfrmgamelist list{game, language};
+  SavedGamesDialog list{game, language};
 
   Setup() {
     language.SelectLanguage(Language::English);
     vexlo::ui::NotifyLanguageChange();
-    game.FormCreate(root.path().toStdString());
+    game.Start(root.path().toStdString());
   }
 };
 
@@ -58,7 +58,7 @@ class GameListDialogTest : public QObject {
     Setup s;
     s.game.NewGame(2);
     SaveCurrentBoard(s.game, "Moderate game", 2);
-    const std::string saved = WriteBoardState(s.game.sd991);
+    const std::string saved = WriteBoardState(s.game.board);
     s.game.NewGame(4);
     SaveCurrentBoard(s.game, "Hard one", 4);
 
@@ -70,8 +70,8 @@ class GameListDialogTest : public QObject {
 
     s.list.StringGrid1->selectRow(0);
     s.list.Button3->click();
-    QCOMPARE(WriteBoardState(s.game.sd991), saved);
-    QCOMPARE(s.game.sd991.nd, 2);
+    QCOMPARE(WriteBoardState(s.game.board), saved);
+    QCOMPARE(s.game.board.level, 2);
 
     s.list.Fill();
     s.list.StringGrid1->selectRow(1);
@@ -83,19 +83,19 @@ class GameListDialogTest : public QObject {
   void okOnAnEmptyListLeavesTheGameAlone() {
     Setup s;
     s.game.NewGame(1);
-    const std::string board = WriteBoardState(s.game.sd991);
+    const std::string board = WriteBoardState(s.game.board);
     s.list.Fill();
     QCOMPARE(s.list.StringGrid1->rowCount(), 0);
     QVERIFY(!s.list.Button1->isEnabled());
     s.list.Button3->click();
-    QCOMPARE(WriteBoardState(s.game.sd991), board);
-    QCOMPARE(s.game.sd991.nd, 1);
+    QCOMPARE(WriteBoardState(s.game.board), board);
+    QCOMPARE(s.game.board.level, 1);
   }
 
   void saveDialogOffersNameAndLevel() {
     ActiveLanguage language;
     language.SelectLanguage(Language::English);
-    Tfrmsave dialog(language);
+    SaveGameDialog dialog(language);
     dialog.setLevel(3);
     QCOMPARE(dialog.level(), 3);
     QCOMPARE(dialog.gameName(), std::string("New Game"));
@@ -108,4 +108,4 @@ class GameListDialogTest : public QObject {
 };
 
 QTEST_MAIN(GameListDialogTest)
-#include "game_list_dialog_test.moc"
+#include "saved_games_dialog_test.moc"

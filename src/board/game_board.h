@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "board/cell.h"
+#include "board/board_cell.h"
 #include "board/color.h"
 
 namespace vexlo {
@@ -16,31 +16,31 @@ namespace vexlo {
 // The boards of the program differ only in their display settings.
 enum class BoardPreset { Default, MainWindow, ImportCreate, Solution };
 
-class TPICSD33 {
+class GameBoard {
  public:
-  explicit TPICSD33(BoardPreset preset = BoardPreset::Default);
+  explicit GameBoard(BoardPreset preset = BoardPreset::Default);
 
   // Display settings (published properties).
-  Color UNFoucsColor1;  // boxes 1, 3, 5, 7, 9
-  Color UNFoucsColor2;  // boxes 2, 4, 6, 8
-  int FONTSize1;        // fixed digit
-  int FONTSize2;        // big number
-  int FONTSize3;        // candidates
-  Color FONTColor1;
-  Color FONTColor2;
-  Color FONTColor3;
-  int nd = 0;  // Level of the puzzle on the board (0..5)
-  Color errorcolor;
-  Color highcolor;
-  std::string FontName;    // font of the cells' captions (candidate panels keep their own)
+  Color boxColorOdd;      // boxes 1, 3, 5, 7, 9
+  Color boxColorEven;     // boxes 2, 4, 6, 8
+  int givenFontSize;      // fixed digit
+  int bigNumberFontSize;  // big number
+  int candidateFontSize;  // candidates
+  Color givenFontColor;
+  Color bigNumberFontColor;
+  Color candidateFontColor;
+  int level = 0;  // Level of the puzzle on the board (0..5)
+  Color errorColor;
+  Color highlightColor;
+  std::string fontName;    // font of the cells' captions (candidate panels keep their own)
   bool outerBevelLowered;  // the main window's board sits in a lowered frame
 
   // Font of the candidate panels, which do not take the board's font.
   static constexpr const char* kPanelFontName = "Tahoma";
 
   // Cells, 1-based row and column.
-  TPicNode& cell(int row, int col) { return cells_[Index(row, col)]; }
-  const TPicNode& cell(int row, int col) const { return cells_[Index(row, col)]; }
+  BoardCell& cell(int row, int col) { return cells_[Index(row, col)]; }
+  const BoardCell& cell(int row, int col) const { return cells_[Index(row, col)]; }
 
   // Geometry of the cells inside the 422 x 422 board.
   static constexpr int kBoardSize = 422;
@@ -55,11 +55,11 @@ class TPICSD33 {
   using Peers = std::array<std::pair<int, int>, 20>;
   static const Peers& PeersOf(int row, int col);
   // Fixed digit or big number.
-  static bool IsPlaced(const TPicNode& c) { return c.state != CellState::Open; }
+  static bool IsPlaced(const BoardCell& c) { return c.state != CellState::Open; }
 
   // Hover flag of a cell (digit 0) or of one of its candidate panels (digit 1..9). Returns
   // whether it changed; only a change needs a repaint.
-  bool SetEnter(int row, int col, int digit, bool on);
+  bool SetHovered(int row, int col, int digit, bool on);
 
   void LayoutCells();
   void PaintAll();
@@ -69,7 +69,7 @@ class TPICSD33 {
   void PaintDigitCands(int digit);
   void HideOpenCands();
   std::string FreeDigits(int row, int col) const;
-  std::string ReduceCands(int row, int col) const;
+  std::string ReducedCandidates(int row, int col) const;
   static std::string RemoveChars(std::string s, const std::string& chars);
   void RemoveFromPeers(int row, int col);
   void RestoreToPeers(int row, int col, const std::string& t);
@@ -86,13 +86,13 @@ class TPICSD33 {
   static int Index(int row, int col) { return (row - 1) * 9 + (col - 1); }
   void ApplyPreset(BoardPreset preset);
   // Background and caption as the pencil view lays them down (also the filtered views).
-  void PaintBaseOf(TPicNode& c) const;
+  void PaintBaseOf(BoardCell& c) const;
   // Caption and font of a fixed digit or a big number.
-  void PaintPlacedOf(TPicNode& c) const;
+  void PaintPlacedOf(BoardCell& c) const;
   template <class ShowsCands>
   void PaintCandidates(ShowsCands shows);
 
-  std::array<TPicNode, 81> cells_;
+  std::array<BoardCell, 81> cells_;
   std::uint64_t revision_ = 0;
 };
 

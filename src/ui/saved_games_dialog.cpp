@@ -1,4 +1,4 @@
-#include "ui/game_list_dialog.h"
+#include "ui/saved_games_dialog.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,7 +27,7 @@ QTableWidgetItem* ReadOnlyItem(const QString& text) {
 
 }  // namespace
 
-Tfrmgamelist::Tfrmgamelist(Game& game, const ActiveLanguage& language, QWidget* parent)
+SavedGamesDialog::SavedGamesDialog(Game& game, const ActiveLanguage& language, QWidget* parent)
     : QDialog(parent), game_(game), language_(language) {
   setObjectName(QStringLiteral("frmgamelist"));
 
@@ -78,12 +78,12 @@ Tfrmgamelist::Tfrmgamelist(Game& game, const ActiveLanguage& language, QWidget* 
   FollowSelection();
 }
 
-void Tfrmgamelist::SetHeader() {
+void SavedGamesDialog::SetHeader() {
   StringGrid1->setHorizontalHeaderLabels({Text(game_.LangText("msg_frmgamelist_gamename")),
                                           Text(game_.LangText("msg_frmgamelist_Difficulty"))});
 }
 
-void Tfrmgamelist::Fill() {
+void SavedGamesDialog::Fill() {
   StringGrid1->setRowCount(0);
   for (const SavedGameEntry& entry : ListGames(game_)) {
     const int row = StringGrid1->rowCount();
@@ -104,38 +104,38 @@ void Tfrmgamelist::Fill() {
   FollowSelection();
 }
 
-int Tfrmgamelist::selectedRow() const {
+int SavedGamesDialog::selectedRow() const {
   const QList<QTableWidgetItem*> selected = StringGrid1->selectedItems();
   return selected.isEmpty() ? -1 : selected.front()->row();
 }
 
-std::string Tfrmgamelist::selectedName() const {
+std::string SavedGamesDialog::selectedName() const {
   const int row = selectedRow();
   const QTableWidgetItem* item = row < 0 ? nullptr : StringGrid1->item(row, 0);
   return item != nullptr ? item->text().toStdString() : std::string();
 }
 
-void Tfrmgamelist::FollowSelection() {
+void SavedGamesDialog::FollowSelection() {
   const bool named = !selectedName().empty();
   Button1->setEnabled(named);
   Button2->setEnabled(named);
 }
 
-void Tfrmgamelist::Button1Click() {
+void SavedGamesDialog::Button1Click() {
   const std::string name = selectedName();
   if (name.empty() || !DeleteSavedGame(game_, name)) return;
   StringGrid1->removeRow(selectedRow());
   FollowSelection();
 }
 
-void Tfrmgamelist::Button2Click() {
+void SavedGamesDialog::Button2Click() {
   const std::string name = selectedName();
   if (const std::optional<std::string> renamed = RenameSavedGame(game_, name)) {
     StringGrid1->item(selectedRow(), 0)->setText(Text(*renamed));
   }
 }
 
-void Tfrmgamelist::Button3Click() {
+void SavedGamesDialog::Button3Click() {
   const std::string name = selectedName();
   // No game chosen: the current game stays as it is.
   if (name.empty()) {

@@ -1,4 +1,4 @@
-#include "ui/solutions_viewer.h"
+#include "ui/two_solutions_dialog.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,7 +16,8 @@ const DialogTexts kTexts = {kDialogName, {"Button1"}, {}, {}};
 
 }  // namespace
 
-TFrmdas::TFrmdas(const ActiveLanguage& language, QWidget* parent) : QDialog(parent) {
+TwoSolutionsDialog::TwoSolutionsDialog(const ActiveLanguage& language, QWidget* parent)
+    : QDialog(parent) {
   setObjectName(QString::fromUtf8(kDialogName.data(), kDialogName.size()));
   setFixedSize(517, 418);
   setModal(true);
@@ -39,7 +40,7 @@ TFrmdas::TFrmdas(const ActiveLanguage& language, QWidget* parent) : QDialog(pare
   });
 }
 
-void TFrmdas::SetLines(const std::vector<std::string>& lines) {
+void TwoSolutionsDialog::SetLines(const std::vector<std::string>& lines) {
   Memo1->clear();
   for (const std::string& line : lines) Memo1->appendPlainText(QString::fromStdString(line));
   Memo1->moveCursor(QTextCursor::Start);

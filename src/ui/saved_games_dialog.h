@@ -12,12 +12,12 @@ class QTableWidget;
 
 namespace vexlo::ui {
 
-class Tfrmgamelist : public QDialog {
+class SavedGamesDialog : public QDialog {
   Q_OBJECT
 
  public:
   // `game` and `language` must outlive the dialog.
-  Tfrmgamelist(Game& game, const ActiveLanguage& language, QWidget* parent = nullptr);
+  SavedGamesDialog(Game& game, const ActiveLanguage& language, QWidget* parent = nullptr);
 
   // Reads the games into the grid; the main window calls it before each display.
   void Fill();
@@ -46,7 +46,5 @@ class Tfrmgamelist : public QDialog {
   Game& game_;
   const ActiveLanguage& language_;
 };
-
-using GameListDialog = Tfrmgamelist;
 
 }  // namespace vexlo::ui

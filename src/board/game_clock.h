@@ -9,19 +9,19 @@
 
 namespace vexlo {
 
-class TTimeLabel {
+class GameClock {
  public:
-  bool timerenabled = false;
-  int timeinterval = 100;         // milliseconds per tick
-  std::function<void()> OnTimer;  // called by Fire, the owner's timer event
+  bool running = false;
+  int tickMs = 100;               // milliseconds per tick
+  std::function<void()> onTimer;  // called by Fire, the owner's timer event
 
-  std::int64_t MS() const { return ms_; }
-  void SetMS(std::int64_t ms);
+  std::int64_t Milliseconds() const { return ms_; }
+  void SetMilliseconds(std::int64_t ms);
   const std::string& caption() const { return caption_; }
 
-  void Tick() { SetMS(ms_ + timeinterval); }
+  void Tick() { SetMilliseconds(ms_ + tickMs); }
   void Fire() const {
-    if (OnTimer) OnTimer();
+    if (onTimer) onTimer();
   }
 
   // "h:m:s" without leading zeros; a negative count shows as 0:0:0.

@@ -4,17 +4,17 @@
 
 #include <QLabel>
 
-#include "board/time_label.h"
+#include "board/game_clock.h"
 
 namespace vexlo::ui {
 
-class TTimeLabelView : public QLabel {
+class ClockLabel : public QLabel {
   Q_OBJECT
 
  public:
-  explicit TTimeLabelView(QWidget* parent = nullptr);
+  explicit ClockLabel(QWidget* parent = nullptr);
 
-  void ShowTime(const TTimeLabel& clock);
+  void ShowTime(const GameClock& clock);
 };
 
 }  // namespace vexlo::ui

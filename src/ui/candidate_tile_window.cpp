@@ -1,4 +1,4 @@
-#include "ui/tile_window.h"
+#include "ui/candidate_tile_window.h"
 
 #include <QBitmap>
 #include <QGuiApplication>
@@ -66,7 +66,7 @@ int TileKeyOf(const QKeyEvent& key) {
 
 }  // namespace
 
-Tfrmtile::Tfrmtile(Game& game, const ActiveLanguage& language, QWidget* owner)
+CandidateTileWindow::CandidateTileWindow(Game& game, const ActiveLanguage& language, QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), game_(game) {
   setObjectName(QStringLiteral("frmtile"));
   setWindowTitle(QStringLiteral("Show Candidates"));
@@ -90,14 +90,14 @@ Tfrmtile::Tfrmtile(Game& game, const ActiveLanguage& language, QWidget* owner)
     button->setCheckable(true);
     button->installEventFilter(this);
     connect(button, &QToolButton::clicked, this, [this, d] {
-      game_.TileDigitClick(d);
+      game_.ToggleTileDigit(d);
       Changed();
     });
     A[d - 1] = button;
   }
   AdvGlowButton1 = makeButton(QStringLiteral("AdvGlowButton1"), QRect(3, 83, 62, 20));
   connect(AdvGlowButton1, &QToolButton::clicked, this, [this] {
-    game_.TileAutomaticClick();
+    game_.FillTileAutomatically();
     Changed();
   });
 
@@ -117,7 +117,7 @@ Tfrmtile::Tfrmtile(Game& game, const ActiveLanguage& language, QWidget* owner)
   });
 }
 
-void Tfrmtile::Open(const QRect& cell) {
+void CandidateTileWindow::Open(const QRect& cell) {
   ShowButtons();
   // The pointer's tip touches the middle of the cell's lower edge, covering none of its digits.
   QPoint corner(cell.center().x(), cell.bottom());
@@ -136,30 +136,30 @@ void Tfrmtile::Open(const QRect& cell) {
   setFocus();
 }
 
-void Tfrmtile::ShowButtons() {
+void CandidateTileWindow::ShowButtons() {
   for (int d = 1; d <= 9; ++d) {
     const QSignalBlocker blocker(A[d - 1]);
     A[d - 1]->setChecked(game_.tile.down[d - 1]);
   }
 }
 
-void Tfrmtile::Changed() {
+void CandidateTileWindow::Changed() {
   ShowButtons();
   emit gameChanged();
 }
 
-bool Tfrmtile::event(QEvent* event) {
+bool CandidateTileWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) hadKeyboard_ = true;
   return QWidget::event(event);
 }
 
-bool Tfrmtile::eventFilter(QObject* watched, QEvent* event) {
+bool CandidateTileWindow::eventFilter(QObject* watched, QEvent* event) {
   // The right button flips a digit as the left one does, at once on the press.
   if (event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
     for (int d = 1; d <= 9; ++d) {
       if (watched != A[d - 1]) continue;
-      game_.TileDigitClick(d);
+      game_.ToggleTileDigit(d);
       Changed();
       return true;
     }
@@ -167,35 +167,35 @@ bool Tfrmtile::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void Tfrmtile::keyPressEvent(QKeyEvent* event) {
-  game_.TileKeyDown(TileKeyOf(*event));
+void CandidateTileWindow::keyPressEvent(QKeyEvent* event) {
+  game_.PressTileKey(TileKeyOf(*event));
   Changed();
 }
 
-void Tfrmtile::paintEvent(QPaintEvent*) {
+void CandidateTileWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setPen(QColor(96, 96, 96));
   painter.setBrush(Qt::white);
   painter.drawPath(BalloonPath());
 }
 
-void Tfrmtile::mousePressEvent(QMouseEvent* event) {
+void CandidateTileWindow::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   // The window system moves the tile where it can; elsewhere the tile follows the mouse.
   dragging_ = windowHandle() == nullptr || !windowHandle()->startSystemMove();
   dragOffset_ = event->globalPosition().toPoint() - pos();
 }
 
-void Tfrmtile::mouseMoveEvent(QMouseEvent* event) {
+void CandidateTileWindow::mouseMoveEvent(QMouseEvent* event) {
   if (dragging_ && (event->buttons() & Qt::LeftButton)) {
     move(event->globalPosition().toPoint() - dragOffset_);
   }
 }
 
-void Tfrmtile::closeEvent(QCloseEvent* event) {
+void CandidateTileWindow::closeEvent(QCloseEvent* event) {
   // Closed by the window system: as if the player had pressed Esc.
   if (game_.tile.visible) {
-    game_.TileKeyDown(kTileKeyEscape);
+    game_.PressTileKey(kTileKeyEscape);
     emit gameChanged();
   }
   QWidget::closeEvent(event);

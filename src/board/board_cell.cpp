@@ -1,28 +1,28 @@
-#include "board/cell.h"
+#include "board/board_cell.h"
 
 namespace vexlo {
 
-void TPicNode::setcolor(Color color) {
+void BoardCell::SetPanelColor(Color color) {
   for (CandidatePanel& p : panels) p.background = color;
 }
 
-void TPicNode::setFontSize(int size) {
+void BoardCell::SetPanelFontSize(int size) {
   for (CandidatePanel& p : panels) p.fontSize = size;
 }
 
-void TPicNode::setFontColor(Color color) {
+void BoardCell::SetPanelFontColor(Color color) {
   for (CandidatePanel& p : panels) p.fontColor = color;
 }
 
-void TPicNode::Hide() {
+void BoardCell::HidePanels() {
   for (CandidatePanel& p : panels) p.visible = false;
 }
 
-void TPicNode::Show() {
+void BoardCell::ShowPanels() {
   for (CandidatePanel& p : panels) p.visible = true;
 }
 
-void TPicNode::showhxs() {
+void BoardCell::ShowCandidatePanels() {
   for (int d = 1; d <= 9; ++d) {
     panel(d).visible = digits.find(static_cast<char>('0' + d)) != std::string::npos;
   }

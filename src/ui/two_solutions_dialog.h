@@ -13,12 +13,12 @@ class QPushButton;
 
 namespace vexlo::ui {
 
-class TFrmdas : public QDialog {
+class TwoSolutionsDialog : public QDialog {
   Q_OBJECT
 
  public:
   // `language` is the program's active table; it must outlive the window.
-  explicit TFrmdas(const ActiveLanguage& language, QWidget* parent = nullptr);
+  explicit TwoSolutionsDialog(const ActiveLanguage& language, QWidget* parent = nullptr);
 
   void SetLines(const std::vector<std::string>& lines);
 

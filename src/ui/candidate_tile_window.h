@@ -17,13 +17,13 @@ class Game;
 
 namespace vexlo::ui {
 
-class Tfrmtile : public QWidget {
+class CandidateTileWindow : public QWidget {
   Q_OBJECT
 
  public:
   // `game` and `language` must outlive the tile. `owner` is the main window, which the tile
   // stays above.
-  Tfrmtile(Game& game, const ActiveLanguage& language, QWidget* owner);
+  CandidateTileWindow(Game& game, const ActiveLanguage& language, QWidget* owner);
 
   // Shows the tile with its pointer on the cell that `cell` (screen coordinates) covers, kept
   // on that screen, and takes the keyboard.

@@ -9,11 +9,11 @@
 
 namespace vexlo::ui {
 
-class Tmousepb : public QProgressBar {
+class DigitCounterBar : public QProgressBar {
   Q_OBJECT
 
  public:
-  explicit Tmousepb(QWidget* parent = nullptr);
+  explicit DigitCounterBar(QWidget* parent = nullptr);
 
   // The bar's colour as a colour number (red in the lowest byte).
   void setBarColor(Color color);

@@ -16,10 +16,10 @@ struct CandidatePanel {
   Color background = colors::kWhite;
   int fontSize = 10;
   Color fontColor = colors::kMaroon;
-  bool isEnter = false;  // hover frame
+  bool hovered = false;  // hover frame
 };
 
-class TPicNode {
+class BoardCell {
  public:
   // Game state.
   int row = 0;
@@ -27,26 +27,26 @@ class TPicNode {
   std::string digits;
   CellState state = CellState::BigNumber;
   bool isError = false;
-  int isAuto = 0;  // 1 when the program filled in the candidates
+  int candidatesAreAutomatic = 0;  // 1 when the program filled in the candidates
 
   // View state of the cell itself.
   std::string caption = " ";
   Color background = colors::kWhite;
   int fontSize = 25;
   Color fontColor = colors::kBlack;
-  bool isEnter = false;  // hover frame
+  bool hovered = false;  // hover frame
 
   // Candidate panels, index 0..8 for digits 1..9.
   std::array<CandidatePanel, 9> panels;
   CandidatePanel& panel(int digit) { return panels[digit - 1]; }
   const CandidatePanel& panel(int digit) const { return panels[digit - 1]; }
 
-  void setcolor(Color color);  // background of the nine panels
-  void setFontSize(int size);  // font size of the nine panels
-  void setFontColor(Color color);
-  void Hide();     // hides the nine panels
-  void Show();     // shows the nine panels
-  void showhxs();  // shows panel d exactly when d occurs in digits
+  void SetPanelColor(Color color);  // background of the nine panels
+  void SetPanelFontSize(int size);  // font size of the nine panels
+  void SetPanelFontColor(Color color);
+  void HidePanels();           // hides the nine panels
+  void ShowPanels();           // shows the nine panels
+  void ShowCandidatePanels();  // shows panel d exactly when d occurs in digits
 };
 
 }  // namespace vexlo

@@ -1,4 +1,4 @@
-#include "ui/print_select_dialog.h"
+#include "ui/print_dialog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,7 +12,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "board/board.h"
+#include "board/game_board.h"
 #include "game/prompt.h"
 #include "storage/text_file.h"
 #include "ui/help_opener.h"
@@ -61,8 +61,8 @@ QString PrintPagePath() {
   return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }
 
-Tfrmprintselect::Tfrmprintselect(const ActiveLanguage& language, Prompt& prompt, UrlOpener* opener,
-                                 QWidget* parent)
+PrintDialog::PrintDialog(const ActiveLanguage& language, Prompt& prompt, UrlOpener* opener,
+                         QWidget* parent)
     : QDialog(parent), language_(language), prompt_(prompt), opener_(opener) {
   setObjectName(QString::fromUtf8(kDialogName.data(), kDialogName.size()));
   if (opener_ == nullptr) {
@@ -124,19 +124,19 @@ Tfrmprintselect::Tfrmprintselect(const ActiveLanguage& language, Prompt& prompt,
   });
 }
 
-Tfrmprintselect::~Tfrmprintselect() = default;
+PrintDialog::~PrintDialog() = default;
 
-PrintStyle Tfrmprintselect::Style() const {
+PrintStyle PrintDialog::Style() const {
   return RadioButton2->isChecked() ? PrintStyle::WithCandidates : PrintStyle::Normal;
 }
 
-PaperSize Tfrmprintselect::Paper() const {
+PaperSize PrintDialog::Paper() const {
   if (paperItems_[2]->isChecked()) return PaperSize::A2;
   if (paperItems_[1]->isChecked()) return PaperSize::A3;
   return PaperSize::A4;
 }
 
-bool Tfrmprintselect::PrintBoard() {
+bool PrintDialog::PrintBoard() {
   if (board_ == nullptr) return false;
   const std::vector<std::string> page =
       BuildPrintPage(*board_, PrintBuilderFor(Style(), Paper()), language_.Table());

@@ -1,8 +1,8 @@
-#include "ui/time_label.h"
+#include "ui/clock_label.h"
 
 namespace vexlo::ui {
 
-TTimeLabelView::TTimeLabelView(QWidget* parent) : QLabel(parent) {
+ClockLabel::ClockLabel(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignCenter);
   setAutoFillBackground(true);
   QPalette palette = this->palette();
@@ -13,10 +13,10 @@ TTimeLabelView::TTimeLabelView(QWidget* parent) : QLabel(parent) {
   font.setBold(true);
   font.setPixelSize(15);
   setFont(font);
-  ShowTime(TTimeLabel{});
+  ShowTime(GameClock{});
 }
 
-void TTimeLabelView::ShowTime(const TTimeLabel& clock) {
+void ClockLabel::ShowTime(const GameClock& clock) {
   setText(QString::fromStdString(clock.caption()));
 }
 
