@@ -60,7 +60,7 @@ class Game {
 
   std::array<DigitCounter, 9> digitCounters{};
   std::string statusText;            // first panel of sb1
-  bool solvedBannerVisible = false;  // WC_Label
+  bool solvedBannerVisible = false;
 
   TileState tile;
 

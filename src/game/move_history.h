@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/replay_file.h"
+
 namespace vexlo {
 
 // Enabled states of the branch and step buttons of the lower tool bar.
@@ -22,10 +24,6 @@ struct HistoryButtons {
 
 class MoveHistory {
  public:
-  // Before the first game of a run the history holds this one line instead of a board; it is
-  // also what a last game written then contains, so readers must keep taking it.
-  static constexpr std::string_view kPlaceholderStep = "memostep";
-
   const std::vector<std::string>& steps() const { return steps_; }
   int currentStep() const { return currentStep_; }
   int lastStep() const { return static_cast<int>(steps_.size()) - 1; }

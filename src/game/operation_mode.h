@@ -4,9 +4,9 @@
 namespace vexlo {
 
 enum class OperationMode {
-  PencilAndPaper,  // rb_none: the player writes everything
-  PartCandidates,  // rb_one: candidates shown only for the chosen digits
-  AllCandidates,   // rb_all: the program generates and maintains the candidates
+  PencilAndPaper,  // the player writes everything
+  PartCandidates,  // candidates shown only for the chosen digits
+  AllCandidates,   // the program generates and maintains the candidates
 };
 
 }  // namespace vexlo

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "settings/control_keys.h"
 #include "settings/language_rules.h"
 #include "ui/language_fonts.h"
 
@@ -23,7 +24,9 @@ QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string NameOf(const QObject* object) { return object->objectName().toStdString(); }
+std::string NameOf(const QObject* object) {
+  return TableKeyOfControl(object->objectName().toStdString());
+}
 
 bool IsOurs(const QObject* object) {
   const QString name = object->objectName();

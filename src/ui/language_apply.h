@@ -1,7 +1,7 @@
 #pragma once
 // Applying a language table to widgets. Controls are found by objectName, which is the
-// control's table name ("btsolve", "mnNewGame", "N1", "pencilAndPaperButton_"); letter case does
-// not matter.
+// control's table name ("btsolve", "mnNewGame", "N1") unless settings/control_keys.h lists
+// another key for it; letter case does not matter.
 //
 // How the main window's controls are recognised, pass by pass:
 //   menu items     QMenu (its title) and every named QAction that is not on a tool bar; a

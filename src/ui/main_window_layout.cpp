@@ -248,7 +248,7 @@ void MainWindow::CreateToolBars() {
   QToolBar* top = makeBar("ToolBar1", kTopBarHeight, Qt::TopToolBarArea);
   fill(top, kFileTools);
   clockLabel_ = new ClockLabel(top);
-  clockLabel_->setObjectName(QStringLiteral("TimeLabel1"));
+  clockLabel_->setObjectName(QStringLiteral("clockLabel"));
   clockLabel_->setFixedSize(77, 22);
   top->addWidget(clockLabel_);
   // A tool bar paints its widgets in button colours; the clock keeps its own black and green.
@@ -256,7 +256,7 @@ void MainWindow::CreateToolBars() {
   clockLabel_->setForegroundRole(QPalette::WindowText);
   fill(top, kGameTools);
   levelLabel_ = new QLabel(top);
-  levelLabel_->setObjectName(QStringLiteral("ndtxt"));
+  levelLabel_->setObjectName(QStringLiteral("levelLabel"));
   levelLabel_->setFixedSize(158, 22);
   levelLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   top->addWidget(levelLabel_);
@@ -264,11 +264,11 @@ void MainWindow::CreateToolBars() {
   addToolBarBreak(Qt::BottomToolBarArea);
   QToolBar* bottom = makeBar("ToolBar2", kBottomBarHeight, Qt::BottomToolBarArea);
   autoUpdateBox_ = new QCheckBox(QStringLiteral("Auto Update Candidates"), bottom);
-  autoUpdateBox_->setObjectName(QStringLiteral("cbautoupdate"));
+  autoUpdateBox_->setObjectName(QStringLiteral("autoUpdateCandidatesBox"));
   bottom->addWidget(autoUpdateBox_);
   fill(bottom, kPlayTools);
   solvedBanner_ = new QLabel(bottom);
-  solvedBanner_->setObjectName(QStringLiteral("WC_Label"));
+  solvedBanner_->setObjectName(QStringLiteral("solvedBanner"));
   solvedBanner_->setVisible(false);
   bottom->addWidget(solvedBanner_);
 
@@ -289,7 +289,7 @@ void MainWindow::CreateBoardPanel(QWidget* client) {
   panel->setFrameShadow(QFrame::Sunken);
 
   boardView_ = new BoardView(game_->board, panel);
-  boardView_->setObjectName(QStringLiteral("sd991"));
+  boardView_->setObjectName(QStringLiteral("boardView"));
   boardView_->move(25, 20);
 
   // Row letters left of the board and column digits above it, centred on the cells.
@@ -327,16 +327,16 @@ void MainWindow::CreateRightColumn(QWidget* client) {
     button->setGeometry(6, top, 99, 18);
     return button;
   };
-  pencilAndPaperButton_ = radio("rb_none", "Pencil and Paper", 17);
-  allCandidatesButton_ = radio("rb_all", "All Candidates", 35);
-  partCandidatesButton_ = radio("rb_one", "Part Candidates", 53);
+  pencilAndPaperButton_ = radio("pencilAndPaperButton", "Pencil and Paper", 17);
+  allCandidatesButton_ = radio("allCandidatesButton", "All Candidates", 35);
+  partCandidatesButton_ = radio("partCandidatesButton", "Part Candidates", 53);
   pencilAndPaperButton_->setChecked(true);
 
   constexpr int kDigitLeft[] = {5, 38, 71};
   constexpr int kDigitTop[] = {75, 104, 133};
   for (int d = 1; d <= 9; ++d) {
     auto* button = new QToolButton(modes);
-    button->setObjectName(QStringLiteral("disnote%1").arg(d));
+    button->setObjectName(QStringLiteral("digitButton%1").arg(d));
     button->setText(QString::number(d));
     button->setCheckable(true);
     button->setGeometry(kDigitLeft[(d - 1) % 3], kDigitTop[(d - 1) / 3], 29, 28);
@@ -349,7 +349,7 @@ void MainWindow::CreateRightColumn(QWidget* client) {
   marking->setObjectName(QStringLiteral("grpColorPanel"));
   marking->setGeometry(QRect(at(480, 219), QSize(107, 173)));
   markingBox_ = new QCheckBox(QStringLiteral("Marking"), marking);
-  markingBox_->setObjectName(QStringLiteral("chkcolor"));
+  markingBox_->setObjectName(QStringLiteral("markingBox"));
   markingBox_->setGeometry(6, 17, 99, 18);
   markingColorGrid_ = new ColorGrid(marking);
   markingColorGrid_->setObjectName(QStringLiteral("colorgrid1"));

@@ -36,7 +36,7 @@ NewPuzzleDialog::NewPuzzleDialog(Game& game, const ActiveLanguage& language, QWi
   setFixedSize(kClientSize);
 
   newPuzzleBoardView_ = new BoardView(newPuzzleBoard_, this);
-  newPuzzleBoardView_->setObjectName(QStringLiteral("sdnew"));
+  newPuzzleBoardView_->setObjectName(QStringLiteral("newPuzzleBoardView"));
   newPuzzleBoardView_->move(kBoardAt);
 
   // Top to bottom in the column right of the board, 29 pixels apart.

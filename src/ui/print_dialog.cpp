@@ -143,7 +143,7 @@ bool PrintDialog::PrintBoard() {
   const QString path = PrintPagePath();
   QString error;
   if (!WritePage(path, page, error)) {
-    prompt_.Tell(QCoreApplication::translate("Tfrmprintselect",
+    prompt_.Tell(QCoreApplication::translate("PrintDialog",
                                              "The printable page could not be written to "
                                              "%1: %2")
                      .arg(QDir::toNativeSeparators(path), error)

@@ -24,7 +24,7 @@ SolutionDialog::SolutionDialog(const ActiveLanguage& language, QWidget* parent) 
 
   board_.LayoutCells();
   boardView_ = new BoardView(board_, this);
-  boardView_->setObjectName(QStringLiteral("sd991"));
+  boardView_->setObjectName(QStringLiteral("solutionBoardView"));
   boardView_->setGeometry(5, 5, GameBoard::kBoardSize, GameBoard::kBoardSize);
   // The board only shows: no clicks, no hover frames.
   boardView_->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -38,7 +38,7 @@ TEST(StartUp, LeavesAnEmptyDisabledBoardOfFixedCells) {
   EXPECT_FALSE(AnyCell(game.board, [](const BoardCell& c) { return !c.digits.empty(); }));
   EXPECT_EQ(CounterSum(game), 0);
   EXPECT_EQ(game.history.steps(),
-            std::vector<std::string>{std::string(MoveHistory::kPlaceholderStep)});
+            std::vector<std::string>{std::string(kPlaceholderStep)});
   EXPECT_EQ(game.history.currentStep(), 0);
   EXPECT_TRUE(game.history.branchPoint().empty());
   EXPECT_FALSE(AnyHistoryButton(game.history.buttons));

@@ -263,7 +263,7 @@ TEST(LastGame, ClosingRightAfterStartThenContinueShowsNothing) {
   EXPECT_FALSE(f.game.boardEnabled);
   EXPECT_TRUE(f.prompt.messages.empty());
   EXPECT_EQ(f.game.history.steps(),
-            std::vector<std::string>{std::string(MoveHistory::kPlaceholderStep)});
+            std::vector<std::string>{std::string(kPlaceholderStep)});
 }
 
 TEST(LastGame, ARunWithoutAGameKeepsTheEarlierLastGame) {

@@ -121,7 +121,6 @@ TEST(BuiltInTablesTest, ChineseTellingRows) {
       {"frmsave.radiogroup1.items[5]", "未知"},
       {"btsavepic.caption", "保存为图片"},
       {"btsavepic.hint", "保存为图片"},
-      {"rb_none.caption", "纸笔模式"},
       {"rb_one.caption", "部分候选数"},
       {"rb_all.caption", "全部候选数"},
       {"msg_move", "删除"},
@@ -177,8 +176,8 @@ TEST(BuiltInTablesTest, JapaneseKeySetAndLayout) {
                          "bthelp1.hint", "bthelp2.hint", "btsavepic.caption", "btsavepic.hint",
                          "frmcopy.labelblank.caption", "frmda.button1.caption", "frmda.caption",
                          "frmsolover.button2.caption", "frmsolover.caption", "frmsolover.doitforme",
-                         "frmsolover.nexthint", "frmsolover.thinking", "msg_error",
-                         "msg_no_error", "rb_all_number_hint", "rb_one_number_hint"}));
+                         "frmsolover.nexthint", "frmsolover.thinking", "msg_error", "msg_no_error",
+                         "rb_all_number_hint", "rb_one_number_hint"}));
   EXPECT_EQ(extra, (std::set<std::string>{"btpaste.caption", "btpaste.hint"}));
 
   const std::vector<std::string> keys = KeysOf(ja);
@@ -221,10 +220,10 @@ TEST(BuiltInTablesTest, TablesAreUtf8AndNameTheProgramVexlo) {
 TEST(ActiveLanguageTest, StartsInChineseAndSwitchesTables) {
   ActiveLanguage active;
   EXPECT_EQ(active.Current(), Language::Chinese);
-  EXPECT_EQ(active.LangText("rb_none.caption"), "纸笔模式");
+  EXPECT_EQ(active.LangText("rb_one.caption"), "部分候选数");
   active.SelectLanguage(Language::English);
   EXPECT_EQ(active.Current(), Language::English);
-  EXPECT_EQ(active.LangText("RB_NONE.caption"), "Pencil and Paper");
+  EXPECT_EQ(active.LangText("RB_ONE.caption"), "Part Candidates");
   active.SelectLanguage(Language::Japanese);
   EXPECT_EQ(active.LangText("msg_no_error"), "");
   EXPECT_EQ(active.Table().Lines().size(), 256u);

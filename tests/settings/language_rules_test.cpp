@@ -24,7 +24,7 @@ TEST(LanguageRulesTest, EachPassDecidesWhetherEmptyValuesApply) {
       "n2.caption=-\n"
       "grpcolorpanel.caption=\n"
       "btsolve.caption=\n"
-      "rb_none.caption=  Pencil  \n"
+      "rb_one.caption=  Part  \n"
       "bt_clearcolor.caption=  Clear Marking \n"
       "bthelp1.caption=\n"
       "btsolve.hint=Show Solution\n");
@@ -37,11 +37,11 @@ TEST(LanguageRulesTest, EachPassDecidesWhetherEmptyValuesApply) {
       {TextPass::GroupBoxes, "grpColorPanel", ""},
       {TextPass::GroupBoxes, "grpMissing", ""},
       {TextPass::ToolButtons, "btsolve", ""},
-      {TextPass::RadioButtons, "rb_none", "  Pencil  "},
-      {TextPass::CheckBoxes, "cbautoupdate", ""},
+      {TextPass::RadioButtons, "rb_one", "  Part  "},
+      {TextPass::CheckBoxes, "cbMissing", ""},
       {TextPass::SpeedButtons, "bt_clearcolor", "  Clear Marking "},
       {TextPass::SpeedButtons, "bthelp1", std::nullopt},
-      {TextPass::SpeedButtons, "disnote1", std::nullopt},
+      {TextPass::SpeedButtons, "bthelp2", std::nullopt},
       {TextPass::Hints, "btSolve", "Show Solution"},
       {TextPass::Hints, "btsavepic", ""},
   };

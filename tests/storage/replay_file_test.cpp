@@ -42,7 +42,7 @@ TEST(ReplayFileTest, DamagedFilesAreRefusedWithTheLine) {
   const Case cases[] = {
       {"empty file", {}, "no step"},
       {"no step line", {"1 " + std::string(kExamplePuzzle), ""}, "no step"},
-      {"last game written before any game", {"0 ", "", "memostep"}, "Line 3"},
+      {"last game written before any game", {"0 ", "", std::string(kPlaceholderStep)}, "Line 3"},
       {"level is not a digit", {"x 0", "", step}, "Line 1"},
       {"a bad step in the middle", {"2 0", "", step, "15,,3", step}, "Line 4"},
   };

@@ -26,9 +26,9 @@ namespace {
 
 constexpr std::array<Language, 3> kLanguages = {Language::English, Language::Chinese,
                                                 Language::Japanese};
-constexpr std::array<HelpTopic, 6> kTopics = {HelpTopic::Contents,   HelpTopic::OperationModes,
-                                              HelpTopic::Marking,    HelpTopic::Strategies,
-                                              HelpTopic::Playing,    HelpTopic::Printing};
+constexpr std::array<HelpTopic, 6> kTopics = {HelpTopic::Contents, HelpTopic::OperationModes,
+                                              HelpTopic::Marking,  HelpTopic::Strategies,
+                                              HelpTopic::Playing,  HelpTopic::Printing};
 
 QString Code(Language language) { return QString::fromLatin1(vexlo::LanguageCode(language)); }
 QString FromView(std::string_view text) { return QString::fromLatin1(text.data(), text.size()); }
@@ -72,8 +72,7 @@ void HelpAboutTest::everyTopicExistsInEveryLanguage() {
   for (Language language : kLanguages) {
     for (HelpTopic topic : kTopics) {
       const auto page = vexlo::ui::PageOf(topic);
-      const QString path =
-          QStringLiteral(":/help/%1/%2").arg(Code(language), FromView(page.file));
+      const QString path = QStringLiteral(":/help/%1/%2").arg(Code(language), FromView(page.file));
       const QByteArray content = ReadAll(path);
       QVERIFY2(!content.isEmpty(), qPrintable(path));
       QVERIFY2(content.contains("<meta charset=\"utf-8\">"), qPrintable(path));
@@ -151,8 +150,8 @@ void HelpAboutTest::openerHandsTheBrowserAnExistingFile() {
       QVERIFY(url.isLocalFile());
       QCOMPARE(url.fragment(), FromView(page.anchor));
       const QString file = url.toLocalFile();
-      QCOMPARE(file, dir.filePath(QStringLiteral("help/%1/%2").arg(Code(language),
-                                                                   FromView(page.file))));
+      QCOMPARE(file,
+               dir.filePath(QStringLiteral("help/%1/%2").arg(Code(language), FromView(page.file))));
       QCOMPARE(ReadAll(file),
                ReadAll(QStringLiteral(":/help/%1/%2").arg(Code(language), FromView(page.file))));
       // The stylesheet the pages link to sits beside the language folders.
@@ -185,8 +184,9 @@ void HelpAboutTest::openerReportsFailures() {
   browser.succeed = false;
   HelpOpener noBrowser(dir.filePath("ok"), &browser);
   QVERIFY(!noBrowser.Open(HelpTopic::Contents, Language::English));
-  QVERIFY2(noBrowser.errorString().contains(QDir::toNativeSeparators(dir.filePath("ok/en/index.htm"))),
-           qPrintable(noBrowser.errorString()));
+  QVERIFY2(
+      noBrowser.errorString().contains(QDir::toNativeSeparators(dir.filePath("ok/en/index.htm"))),
+      qPrintable(noBrowser.errorString()));
 
   // The folder cannot be made (a file is in its way): nothing is opened.
   browser.opened.clear();

@@ -74,20 +74,20 @@ struct Window {
     savePic = Named(new QToolButton(bar), "btsavepic");
     bar->addWidget(savePic);
     copy = Named(bar->addAction(QStringLiteral("copy")), "btcopy");
-    autoUpdate = Named(new QCheckBox(bar), "cbautoupdate");
+    autoUpdate = Named(new QCheckBox(bar), "autoUpdateCandidatesBox");
     bar->addWidget(autoUpdate);
 
     auto* client = new QWidget(&window);
     window.setCentralWidget(client);
     modes = Named(new QGroupBox(client), "grpShowCandidates");
-    pencil = Named(new QRadioButton(modes), "rb_none");
-    digit = Named(new QToolButton(modes), "disnote1");
+    pencil = Named(new QRadioButton(modes), "pencilAndPaperButton");
+    digit = Named(new QToolButton(modes), "digitButton1");
     digit->setText(QStringLiteral("1"));
     clearMarks = Named(new QToolButton(client), "bt_clearcolor");
     help = Named(new QToolButton(client), "bthelp1");
     help->setText(QStringLiteral("?"));
     linkLabel = Named(new QLabel(client), "lbl1");
-    level = Named(new QLabel(client), "ndtxt");
+    level = Named(new QLabel(client), "levelLabel");
     QFont big = level->font();
     big.setPointSize(14);
     big.setBold(true);

@@ -25,24 +25,24 @@ using vexlo::ui::MainWindow;
 using ScriptedPrompt = vexlo::testing::ScriptedQtPrompt;
 
 // Every control and menu item that the window's commands and texts address by name.
-const char* const kNamedWidgets[] = {"sd991",
-                                     "TimeLabel1",
-                                     "ndtxt",
+const char* const kNamedWidgets[] = {"boardView",
+                                     "clockLabel",
+                                     "levelLabel",
                                      "sb1",
                                      "Panel1",
                                      "grpshowcandidates",
                                      "grpColorPanel",
-                                     "rb_none",
-                                     "rb_one",
-                                     "rb_all",
-                                     "cbautoupdate",
-                                     "chkcolor",
+                                     "pencilAndPaperButton",
+                                     "partCandidatesButton",
+                                     "allCandidatesButton",
+                                     "autoUpdateCandidatesBox",
+                                     "markingBox",
                                      "colorgrid1",
                                      "bt_clearcolor",
                                      "bthelp1",
                                      "bthelp2",
                                      "lbl1",
-                                     "WC_Label",
+                                     "solvedBanner",
                                      "ToolBar1",
                                      "ToolBar2",
                                      "btDisplayYourGameList",
@@ -173,7 +173,7 @@ class MainWindowTest : public QObject {
       QVERIFY2(window->findChild<QAction*>(QString::fromLatin1(name)) != nullptr, name);
     }
     for (int d = 1; d <= 9; ++d) {
-      auto* digit = window->findChild<QToolButton*>(QStringLiteral("disnote%1").arg(d));
+      auto* digit = window->findChild<QToolButton*>(QStringLiteral("digitButton%1").arg(d));
       QVERIFY(digit != nullptr && digit->isCheckable());
       QCOMPARE(digit->text(), QString::number(d));
       auto* counter =
@@ -194,19 +194,19 @@ class MainWindowTest : public QObject {
     QCOMPARE(window->height() - window->menuBar()->height(), 540);
     QCOMPARE(ClientPos(*window, "Panel1"), QPoint(6, 31));
     QCOMPARE(window->findChild<QWidget*>(QStringLiteral("Panel1"))->size(), QSize(466, 462));
-    QCOMPARE(ClientPos(*window, "sd991"), QPoint(6 + 25, 31 + 20));
+    QCOMPARE(ClientPos(*window, "boardView"), QPoint(6 + 25, 31 + 20));
     QCOMPARE(ClientPos(*window, "grpshowcandidates"), QPoint(480, 40));
     QCOMPARE(ClientPos(*window, "grpColorPanel"), QPoint(480, 219));
     QCOMPARE(ClientPos(*window, "bthelp1"), QPoint(565, 37));
     QCOMPARE(ClientPos(*window, "bthelp2"), QPoint(565, 217));
-    QCOMPARE(ClientPos(*window, "disnote5"), QPoint(480 + 38, 40 + 104));
+    QCOMPARE(ClientPos(*window, "digitButton5"), QPoint(480 + 38, 40 + 104));
     QCOMPARE(ClientPos(*window, "ProgressBar1").y(), 432);
     QCOMPARE(ClientPos(*window, "ProgressBar1").x(), 481);
     QCOMPARE(ClientPos(*window, "ProgressBar9").x() + 11, 593 - 1);
     QCOMPARE(window->findChild<QWidget*>(QStringLiteral("ToolBar1"))->height(), 29);
     QCOMPARE(window->findChild<QWidget*>(QStringLiteral("ToolBar2"))->height(), 26);
-    QCOMPARE(window->findChild<QWidget*>(QStringLiteral("TimeLabel1"))->size(), QSize(77, 22));
-    QCOMPARE(window->findChild<QWidget*>(QStringLiteral("ndtxt"))->size(), QSize(158, 22));
+    QCOMPARE(window->findChild<QWidget*>(QStringLiteral("clockLabel"))->size(), QSize(77, 22));
+    QCOMPARE(window->findChild<QWidget*>(QStringLiteral("levelLabel"))->size(), QSize(158, 22));
   }
 
   void startsInChineseWithAnEmptyDisabledBoard() {
@@ -214,11 +214,11 @@ class MainWindowTest : public QObject {
     QCOMPARE(window->windowTitle(), QStringLiteral("Vexlo 5.0 正式版"));
     QCOMPARE(window->findChild<QAction*>(QStringLiteral("mnFile"))->text(),
              Zh("mnfile.caption").trimmed());
-    QCOMPARE(window->findChild<QRadioButton*>(QStringLiteral("rb_none"))->text(),
+    QCOMPARE(window->findChild<QRadioButton*>(QStringLiteral("pencilAndPaperButton"))->text(),
              QStringLiteral("纸笔模式"));
     QVERIFY(window->findChild<QAction*>(QStringLiteral("mnLangChinese"))->isChecked());
-    QVERIFY(!window->findChild<QWidget*>(QStringLiteral("sd991"))->isEnabled());
-    QVERIFY(window->findChild<QRadioButton*>(QStringLiteral("rb_none"))->isChecked());
+    QVERIFY(!window->findChild<QWidget*>(QStringLiteral("boardView"))->isEnabled());
+    QVERIFY(window->findChild<QRadioButton*>(QStringLiteral("pencilAndPaperButton"))->isChecked());
     QCOMPARE(CounterSum(*window), 0);
     QVERIFY(!window->findChild<QToolButton*>(QStringLiteral("btback"))->isEnabled());
     QVERIFY(QDir(dataRoot_.filePath(QStringLiteral("vexlo/replay"))).exists());
@@ -228,16 +228,17 @@ class MainWindowTest : public QObject {
     auto window = MakeWindow();
     Click(*window, "btCreateTough");
     const vexlo::Game& game = window->game();
-    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("ndtxt"))->text(), Zh("msg_ndtxt_tough"));
-    QVERIFY(window->findChild<QWidget*>(QStringLiteral("sd991"))->isEnabled());
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("levelLabel"))->text(),
+             Zh("msg_ndtxt_tough"));
+    QVERIFY(window->findChild<QWidget*>(QStringLiteral("boardView"))->isEnabled());
     const std::string puzzle = game.puzzle.GetPuzzle();
     const int givens = 81 - static_cast<int>(std::count(puzzle.begin(), puzzle.end(), '0'));
     QCOMPARE(CounterSum(*window), givens);
-    QVERIFY(window->findChild<QToolButton*>(QStringLiteral("disnote1"))->isChecked());
+    QVERIFY(window->findChild<QToolButton*>(QStringLiteral("digitButton1"))->isChecked());
     QVERIFY(window->findChild<QToolButton*>(QStringLiteral("btStartBranch"))->isEnabled());
     QVERIFY(!window->findChild<QToolButton*>(QStringLiteral("btAccept"))->isEnabled());
     QTRY_VERIFY(game.clock.Milliseconds() >= 200);
-    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("TimeLabel1"))->text(),
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("clockLabel"))->text(),
              QString::fromStdString(game.clock.caption()));
   }
 
@@ -276,7 +277,7 @@ class MainWindowTest : public QObject {
       window->findChild<QAction*>(QStringLiteral("mnLangEnglish"))->trigger();
       QCOMPARE(window->findChild<QAction*>(QStringLiteral("mnFile"))->text(),
                QStringLiteral("&File"));
-      QCOMPARE(window->findChild<QLabel*>(QStringLiteral("ndtxt"))->text(),
+      QCOMPARE(window->findChild<QLabel*>(QStringLiteral("levelLabel"))->text(),
                QStringLiteral("  Level:Gentle"));
       QCOMPARE(window->findChild<QGroupBox*>(QStringLiteral("grpshowcandidates"))->title(),
                QStringLiteral("Operation Mode"));
@@ -286,7 +287,7 @@ class MainWindowTest : public QObject {
     {
       auto window = MakeWindow();
       QVERIFY(window->findChild<QAction*>(QStringLiteral("mnLangEnglish"))->isChecked());
-      QCOMPARE(window->findChild<QRadioButton*>(QStringLiteral("rb_all"))->text(),
+      QCOMPARE(window->findChild<QRadioButton*>(QStringLiteral("allCandidatesButton"))->text(),
                QStringLiteral("All Candidates"));
       window->findChild<QAction*>(QStringLiteral("mnLangChinese"))->trigger();
     }

@@ -190,13 +190,13 @@ class NewPuzzleDialogTest : public QObject {
                });
     QVERIFY(!dialog->isVisible());
     const vexlo::Game& game = window_->game();
-    QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("ndtxt"))->text(),
+    QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("levelLabel"))->text(),
              QStringLiteral("  Level:Unknown"));
     QCOMPARE(game.board.level, 5);
     QCOMPARE(game.puzzle.GetSolution(), std::string(kSolution));
     QCOMPARE(game.board.cell(1, 1).state, CellState::Fixed);
-    QVERIFY(window_->findChild<BoardView*>(QStringLiteral("sd991"))->isEnabled());
-    QVERIFY(window_->findChild<QRadioButton*>(QStringLiteral("rb_none"))->isChecked());
+    QVERIFY(window_->findChild<BoardView*>(QStringLiteral("boardView"))->isEnabled());
+    QVERIFY(window_->findChild<QRadioButton*>(QStringLiteral("pencilAndPaperButton"))->isChecked());
     QVERIFY(prompt_.told.isEmpty());
   }
 

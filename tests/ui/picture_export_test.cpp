@@ -118,8 +118,8 @@ void PictureExportTest::writesDecodablePictureOfThePanel_data() {
 
   const QByteArray jpegMagic("\xFF\xD8\xFF", 3);
   const QByteArray bmpMagic("BM");
-  QTest::newRow("x.JPG with BMP filter") << "x.JPG" << PictureFormat::Bmp << "x.JPG" << jpegMagic
-                                         << QByteArray("jpeg");
+  QTest::newRow("x.JPG with BMP filter")
+      << "x.JPG" << PictureFormat::Bmp << "x.JPG" << jpegMagic << QByteArray("jpeg");
   QTest::newRow("x.jpeg") << "x.jpeg" << PictureFormat::Jpeg << "x.jpeg" << jpegMagic
                           << QByteArray("jpeg");
   QTest::newRow("x.bmp") << "x.bmp" << PictureFormat::Jpeg << "x.bmp" << bmpMagic
@@ -226,8 +226,8 @@ void PictureExportTest::unwritableTargetIsReportedAndLeavesNothing() {
   QCOMPARE(root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
   if (where == "readonly") {
     QVERIFY(QDir(dir.filePath("ro")).isEmpty());
-    QFile::setPermissions(dir.filePath("ro"), QFile::ReadOwner | QFile::WriteOwner |
-                                                  QFile::ExeOwner);
+    QFile::setPermissions(dir.filePath("ro"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
 }
 

@@ -47,7 +47,7 @@ class PlayTest : public QObject {
   }
 
   static BoardView* Board(MainWindow& window) {
-    return window.findChild<BoardView*>(QStringLiteral("sd991"));
+    return window.findChild<BoardView*>(QStringLiteral("boardView"));
   }
   static void ClickCell(MainWindow& window, int row, int col, Qt::MouseButton button) {
     QTest::mousePress(Board(window), button, {}, BoardView::CellRect(row, col).center());
@@ -67,7 +67,7 @@ class PlayTest : public QObject {
 
   void leftClickWritesTheSelectedDigit() {
     auto window = MakeWindow();
-    Child<QToolButton>(*window, "disnote5")->click();
+    Child<QToolButton>(*window, "digitButton5")->click();
     ClickCell(*window, 1, 3, Qt::LeftButton);
     const vexlo::BoardCell& cell = window->game().board.cell(1, 3);
     QCOMPARE(cell.state, CellState::BigNumber);
@@ -81,8 +81,8 @@ class PlayTest : public QObject {
   void candidatePanelClickFollowsAutoUpdate() {
     for (bool autoUpdate : {true, false}) {
       auto window = MakeWindow();
-      auto* box = Child<QCheckBox>(*window, "cbautoupdate");
-      Child<QRadioButton>(*window, "rb_all")->click();
+      auto* box = Child<QCheckBox>(*window, "autoUpdateCandidatesBox");
+      Child<QRadioButton>(*window, "allCandidatesButton")->click();
       QVERIFY(box->isEnabled());
       box->setChecked(autoUpdate);
       const vexlo::GameBoard& board = window->game().board;
@@ -95,12 +95,12 @@ class PlayTest : public QObject {
 
   void tabInPartCandidatesKeepsTheFocus() {
     auto window = MakeWindow();
-    auto* partCandidates = Child<QRadioButton>(*window, "rb_one");
+    auto* partCandidates = Child<QRadioButton>(*window, "partCandidatesButton");
     partCandidates->click();
     partCandidates->setFocus();
-    QTest::mousePress(Child<QToolButton>(*window, "disnote3"), Qt::RightButton);
-    QTest::mousePress(Child<QToolButton>(*window, "disnote5"), Qt::RightButton);
-    QVERIFY(Child<QToolButton>(*window, "disnote5")->isChecked());
+    QTest::mousePress(Child<QToolButton>(*window, "digitButton3"), Qt::RightButton);
+    QTest::mousePress(Child<QToolButton>(*window, "digitButton5"), Qt::RightButton);
+    QVERIFY(Child<QToolButton>(*window, "digitButton5")->isChecked());
     QTest::keyClick(partCandidates, Qt::Key_Tab);
     QCOMPARE(window->game().digits.Selected(), 2);  // 1, 3 and 5 were down: 1 decides
     QVERIFY(partCandidates->hasFocus());
@@ -112,17 +112,17 @@ class PlayTest : public QObject {
 
   void answeringNoKeepsAllCandidates() {
     auto window = MakeWindow();
-    Child<QRadioButton>(*window, "rb_all")->click();
+    Child<QRadioButton>(*window, "allCandidatesButton")->click();
     ClickCell(*window, 1, 3, Qt::LeftButton);  // nothing in this mode
     QTest::mousePress(Board(*window), Qt::RightButton, {}, BoardView::PanelRect(1, 3, 4).center());
     const std::string edited = window->game().board.cell(1, 3).digits;
     prompt_.questions.clear();
     prompt_.answers = {false};
-    auto* pencil = Child<QRadioButton>(*window, "rb_none");
+    auto* pencil = Child<QRadioButton>(*window, "pencilAndPaperButton");
     QTest::mouseClick(pencil, Qt::LeftButton);
     QCOMPARE(prompt_.questions.size(), 1);
     QCOMPARE(prompt_.captions.last(), QStringLiteral("提示"));
-    QVERIFY(Child<QRadioButton>(*window, "rb_all")->isChecked());
+    QVERIFY(Child<QRadioButton>(*window, "allCandidatesButton")->isChecked());
     QVERIFY(!pencil->isChecked());
     QCOMPARE(window->game().mode, OperationMode::AllCandidates);
     QCOMPARE(window->game().board.cell(1, 3).digits, edited);

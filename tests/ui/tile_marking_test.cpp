@@ -56,7 +56,7 @@ class TileMarkingTest : public QObject {
     }
   }
   static BoardView* Board(MainWindow& window) {
-    return window.findChild<BoardView*>(QStringLiteral("sd991"));
+    return window.findChild<BoardView*>(QStringLiteral("boardView"));
   }
   static CandidateTileWindow* Tile(MainWindow& window) {
     return window.findChild<CandidateTileWindow*>();
@@ -170,7 +170,7 @@ class TileMarkingTest : public QObject {
     auto window = MakeWindow();
     vexlo::Game& game = window->game();
     const std::size_t steps = game.history.steps().size();
-    auto* marking = window->findChild<QCheckBox*>(QStringLiteral("chkcolor"));
+    auto* marking = window->findChild<QCheckBox*>(QStringLiteral("markingBox"));
     auto* grid = window->findChild<vexlo::ui::ColorGrid*>();
     QVERIFY(marking != nullptr && grid != nullptr);
     QCOMPARE(grid->foregroundIndex(), vexlo::kDefaultMarkingColorIndex);
