@@ -71,38 +71,38 @@ AboutDialog::AboutDialog(const ActiveLanguage& language, QWidget* parent) : QDia
   mark->setPixmap(ProgramMark(64, devicePixelRatioF()));
   mark->setAlignment(Qt::AlignTop);
 
-  lbl1 = new QLabel(this);
-  lbl1->setObjectName(QStringLiteral("lbl1"));
-  QFont nameFont = lbl1->font();
+  nameLabel_ = new QLabel(this);
+  nameLabel_->setObjectName(QStringLiteral("lbl1"));
+  QFont nameFont = nameLabel_->font();
   nameFont.setPointSizeF(nameFont.pointSizeF() * 1.8);
   nameFont.setBold(true);
-  lbl1->setFont(nameFont);
+  nameLabel_->setFont(nameFont);
 
-  lblversion =
+  versionLabel_ =
       new QLabel(QString::fromLatin1(kProgramVersion.data(), kProgramVersion.size()), this);
-  lblversion->setObjectName(QStringLiteral("lblversion"));
-  QFont versionFont = lblversion->font();
+  versionLabel_->setObjectName(QStringLiteral("lblversion"));
+  QFont versionFont = versionLabel_->font();
   versionFont.setPointSizeF(versionFont.pointSizeF() * 1.3);
-  lblversion->setFont(versionFont);
+  versionLabel_->setFont(versionFont);
 
-  lbl2 = new QLabel(this);
-  lbl2->setObjectName(QStringLiteral("lbl2"));
-  lbl2->setWordWrap(true);
-  lbl2->setMinimumWidth(240);
+  descriptionLabel_ = new QLabel(this);
+  descriptionLabel_->setObjectName(QStringLiteral("lbl2"));
+  descriptionLabel_->setWordWrap(true);
+  descriptionLabel_->setMinimumWidth(240);
 
-  Button1 = new QPushButton(this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setDefault(true);
-  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+  okButton_ = new QPushButton(this);
+  okButton_->setObjectName(QStringLiteral("Button1"));
+  okButton_->setDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* nameRow = new QHBoxLayout;
-  nameRow->addWidget(lbl1, 0, Qt::AlignBaseline);
-  nameRow->addWidget(lblversion, 0, Qt::AlignBaseline);
+  nameRow->addWidget(nameLabel_, 0, Qt::AlignBaseline);
+  nameRow->addWidget(versionLabel_, 0, Qt::AlignBaseline);
   nameRow->addStretch();
 
   auto* textColumn = new QVBoxLayout;
   textColumn->addLayout(nameRow);
-  textColumn->addWidget(lbl2);
+  textColumn->addWidget(descriptionLabel_);
   textColumn->addStretch();
 
   auto* body = new QHBoxLayout;
@@ -112,7 +112,7 @@ AboutDialog::AboutDialog(const ActiveLanguage& language, QWidget* parent) : QDia
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(Button1);
+  buttons->addWidget(okButton_);
 
   auto* layout = new QVBoxLayout(this);
   // The box takes the size its texts need in each language and cannot be resized.

@@ -22,10 +22,10 @@ class AboutDialog : public QDialog {
   explicit AboutDialog(const ActiveLanguage& language, QWidget* parent = nullptr);
 
  private:
-  QLabel* lbl1 = nullptr;        // program name
-  QLabel* lblversion = nullptr;  // version number, the same in every language
-  QLabel* lbl2 = nullptr;        // what the program is
-  QPushButton* Button1 = nullptr;
+  QLabel* nameLabel_ = nullptr;         // program name
+  QLabel* versionLabel_ = nullptr;      // version number, the same in every language
+  QLabel* descriptionLabel_ = nullptr;  // what the program is
+  QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace vexlo::ui

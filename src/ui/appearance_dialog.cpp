@@ -60,8 +60,8 @@ AppearanceDialog::AppearanceDialog(AppearanceStore& store, GameBoard& mainBoard,
     ApplyDialogTexts(this, language_.Table(), Texts());
     UnifyFonts(this);
   });
-  FillAppearanceSample(sd1Board_);
-  LoadAppearanceDialog(sd1Board_);
+  FillAppearanceSample(previewBoard_);
+  LoadAppearanceDialog(previewBoard_);
   LoadAppearanceDialog(mainBoard_);
 }
 
@@ -70,38 +70,39 @@ AppearanceDialog::~AppearanceDialog() = default;
 void AppearanceDialog::BuildControls() {
   auto* left = new QVBoxLayout;
   left->setSpacing(12);
-  GroupBox1 = AddGroup("GroupBox1", CheckBox1, "CheckBox1");
-  Panel1 = AddPanel(GroupBox1, "Panel1", "Label1", AppearanceGroup::Background);
-  Panel2 = AddPanel(GroupBox1, "Panel2", "Label2", AppearanceGroup::Background);
-  GroupBox2 = AddGroup("GroupBox2", CheckBox2, "CheckBox2");
-  fpanel1 = AddPanel(GroupBox2, "fpanel1", "Label3", AppearanceGroup::Digits);
-  fpanel2 = AddPanel(GroupBox2, "fpanel2", "Label4", AppearanceGroup::Digits);
-  fpanel3 = AddPanel(GroupBox2, "fpanel3", "Label5", AppearanceGroup::Digits);
-  GroupBox3 = AddGroup("GroupBox3", CheckBox3, "CheckBox3");
-  highpanle = AddPanel(GroupBox3, "highpanle", "Label6", AppearanceGroup::Highlight);
-  for (QGroupBox* group : {GroupBox1, GroupBox2, GroupBox3}) left->addWidget(group);
+  backgroundGroup_ = AddGroup("GroupBox1", backgroundDefaultBox_, "CheckBox1");
+  boxColorOddPanel_ = AddPanel(backgroundGroup_, "Panel1", "Label1", AppearanceGroup::Background);
+  boxColorEvenPanel_ = AddPanel(backgroundGroup_, "Panel2", "Label2", AppearanceGroup::Background);
+  digitsGroup_ = AddGroup("GroupBox2", digitsDefaultBox_, "CheckBox2");
+  givenColorPanel_ = AddPanel(digitsGroup_, "fpanel1", "Label3", AppearanceGroup::Digits);
+  bigNumberColorPanel_ = AddPanel(digitsGroup_, "fpanel2", "Label4", AppearanceGroup::Digits);
+  candidateColorPanel_ = AddPanel(digitsGroup_, "fpanel3", "Label5", AppearanceGroup::Digits);
+  highlightGroup_ = AddGroup("GroupBox3", highlightDefaultBox_, "CheckBox3");
+  highlightColorPanel_ =
+      AddPanel(highlightGroup_, "highpanle", "Label6", AppearanceGroup::Highlight);
+  for (QGroupBox* group : {backgroundGroup_, digitsGroup_, highlightGroup_}) left->addWidget(group);
   left->addStretch();
 
-  sd1 = new BoardView(sd1Board_, this);
-  sd1->setObjectName(QStringLiteral("sd1"));
-  sd1->setFixedSize(GameBoard::kBoardSize, GameBoard::kBoardSize);
+  previewView_ = new BoardView(previewBoard_, this);
+  previewView_->setObjectName(QStringLiteral("sd1"));
+  previewView_->setFixedSize(GameBoard::kBoardSize, GameBoard::kBoardSize);
 
   auto* top = new QHBoxLayout;
   top->addLayout(left);
-  top->addWidget(sd1, 0, Qt::AlignTop);
+  top->addWidget(previewView_, 0, Qt::AlignTop);
 
-  Button3 = new QPushButton(this);
-  Button1 = new QPushButton(this);
-  Button2 = new QPushButton(this);
-  Button3->setObjectName(QStringLiteral("Button3"));
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button2->setObjectName(QStringLiteral("Button2"));
-  Button1->setDefault(true);
+  defaultButton_ = new QPushButton(this);
+  okButton_ = new QPushButton(this);
+  cancelButton_ = new QPushButton(this);
+  defaultButton_->setObjectName(QStringLiteral("Button3"));
+  okButton_->setObjectName(QStringLiteral("Button1"));
+  cancelButton_->setObjectName(QStringLiteral("Button2"));
+  okButton_->setDefault(true);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Button3);
+  buttons->addWidget(defaultButton_);
   buttons->addStretch();
-  buttons->addWidget(Button1);
-  buttons->addWidget(Button2);
+  buttons->addWidget(okButton_);
+  buttons->addWidget(cancelButton_);
 
   auto* outer = new QVBoxLayout(this);
   outer->addLayout(top);
@@ -131,52 +132,53 @@ AppearanceColorPanel* AppearanceDialog::AddPanel(QGroupBox* group, const char* p
   grid->addWidget(label, row, 0);
   grid->addWidget(panel, row, 1);
   connect(panel, &AppearanceColorPanel::clicked, this,
-          [this, panel, which] { PanelClick(panel, which); });
+          [this, panel, which] { PickPanelColor(panel, which); });
   return panel;
 }
 
 void AppearanceDialog::WireControls() {
-  connect(CheckBox1, &QCheckBox::clicked, this,
-          [this] { GroupChanged(AppearanceGroup::Background); });
-  connect(CheckBox2, &QCheckBox::clicked, this, [this] { GroupChanged(AppearanceGroup::Digits); });
-  connect(CheckBox3, &QCheckBox::clicked, this,
-          [this] { GroupChanged(AppearanceGroup::Highlight); });
-  connect(Button3, &QPushButton::clicked, this, &AppearanceDialog::Button3Click);
-  connect(Button1, &QPushButton::clicked, this, &AppearanceDialog::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+  connect(backgroundDefaultBox_, &QCheckBox::clicked, this,
+          [this] { ApplyGroup(AppearanceGroup::Background); });
+  connect(digitsDefaultBox_, &QCheckBox::clicked, this,
+          [this] { ApplyGroup(AppearanceGroup::Digits); });
+  connect(highlightDefaultBox_, &QCheckBox::clicked, this,
+          [this] { ApplyGroup(AppearanceGroup::Highlight); });
+  connect(defaultButton_, &QPushButton::clicked, this, &AppearanceDialog::RestoreDefaults);
+  connect(okButton_, &QPushButton::clicked, this, &AppearanceDialog::AcceptSettings);
+  connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void AppearanceDialog::ShowInControls(const AppearanceSettings& s) {
-  CheckBox1->setChecked(s.backgroundDefault);
-  Panel1->setColor(s.boardColor1);
-  Panel2->setColor(s.boardColor2);
-  CheckBox2->setChecked(s.fontDefault);
-  fpanel1->setColor(s.fontFix);
-  fpanel2->setColor(s.fontBig);
-  fpanel3->setColor(s.fontCandidate);
-  CheckBox3->setChecked(s.highlightDefault);
-  highpanle->setColor(s.highlight);
+  backgroundDefaultBox_->setChecked(s.backgroundDefault);
+  boxColorOddPanel_->setColor(s.boardColor1);
+  boxColorEvenPanel_->setColor(s.boardColor2);
+  digitsDefaultBox_->setChecked(s.fontDefault);
+  givenColorPanel_->setColor(s.fontFix);
+  bigNumberColorPanel_->setColor(s.fontBig);
+  candidateColorPanel_->setColor(s.fontCandidate);
+  highlightDefaultBox_->setChecked(s.highlightDefault);
+  highlightColorPanel_->setColor(s.highlight);
 }
 
 AppearanceSettings AppearanceDialog::FromControls() const {
   AppearanceSettings s;
-  s.backgroundDefault = CheckBox1->isChecked();
-  s.boardColor1 = Panel1->color();
-  s.boardColor2 = Panel2->color();
-  s.fontDefault = CheckBox2->isChecked();
-  s.fontFix = fpanel1->color();
-  s.fontBig = fpanel2->color();
-  s.fontCandidate = fpanel3->color();
-  s.highlightDefault = CheckBox3->isChecked();
-  s.highlight = highpanle->color();
+  s.backgroundDefault = backgroundDefaultBox_->isChecked();
+  s.boardColor1 = boxColorOddPanel_->color();
+  s.boardColor2 = boxColorEvenPanel_->color();
+  s.fontDefault = digitsDefaultBox_->isChecked();
+  s.fontFix = givenColorPanel_->color();
+  s.fontBig = bigNumberColorPanel_->color();
+  s.fontCandidate = candidateColorPanel_->color();
+  s.highlightDefault = highlightDefaultBox_->isChecked();
+  s.highlight = highlightColorPanel_->color();
   return s;
 }
 
 void AppearanceDialog::ApplyTo(GameBoard& board) {
   ApplyAppearance(FromControls(), board);
-  if (&board == &sd1Board_) {
-    HighlightAppearanceSample(sd1Board_);
-    sd1->refresh();
+  if (&board == &previewBoard_) {
+    HighlightAppearanceSample(previewBoard_);
+    previewView_->refresh();
   } else {
     emit mainBoardColoursChanged();
   }
@@ -187,28 +189,28 @@ void AppearanceDialog::LoadAppearanceDialog(GameBoard& board) {
   ApplyTo(board);
 }
 
-void AppearanceDialog::GroupChanged(AppearanceGroup group) {
+void AppearanceDialog::ApplyGroup(AppearanceGroup group) {
   WriteGroup(FromControls(), group, store_);
-  ApplyTo(sd1Board_);
+  ApplyTo(previewBoard_);
 }
 
-void AppearanceDialog::PanelClick(AppearanceColorPanel* panel, AppearanceGroup group) {
+void AppearanceDialog::PickPanelColor(AppearanceColorPanel* panel, AppearanceGroup group) {
   if (auto chosen = picker_->PickColor(panel->color())) panel->setColor(*chosen);
-  GroupChanged(group);
+  ApplyGroup(group);
 }
 
-void AppearanceDialog::Button3Click() {
+void AppearanceDialog::RestoreDefaults() {
   SetDefaultAppearance(store_);
   if (SaveAppearanceStore(store_, *backend_)) {
-    LoadAppearanceDialog(sd1Board_);
+    LoadAppearanceDialog(previewBoard_);
   } else {
     // Nowhere to keep them: show the defaults the store now holds rather than the old values.
     ShowInControls(*SettingsFromStore(store_));
-    ApplyTo(sd1Board_);
+    ApplyTo(previewBoard_);
   }
 }
 
-void AppearanceDialog::Button1Click() {
+void AppearanceDialog::AcceptSettings() {
   if (SaveAppearanceStore(store_, *backend_)) {
     LoadAppearanceDialog(mainBoard_);
   } else {
@@ -219,7 +221,7 @@ void AppearanceDialog::Button1Click() {
 }
 
 void AppearanceDialog::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) LoadAppearanceDialog(sd1Board_);
+  if (!event->spontaneous()) LoadAppearanceDialog(previewBoard_);
   QDialog::showEvent(event);
 }
 

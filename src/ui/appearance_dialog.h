@@ -38,7 +38,7 @@ class AppearanceDialog : public QDialog {
   // which is the preview or the main board.
   void LoadAppearanceDialog(GameBoard& board);
 
-  GameBoard& previewBoard() { return sd1Board_; }
+  GameBoard& previewBoard() { return previewBoard_; }
 
  signals:
   // The main board has taken new colours; its owner repaints it for its operation mode.
@@ -59,11 +59,11 @@ class AppearanceDialog : public QDialog {
   AppearanceSettings FromControls() const;
   void ApplyTo(GameBoard& board);
   // A group's controls changed: into the store, onto the preview.
-  void GroupChanged(AppearanceGroup group);
+  void ApplyGroup(AppearanceGroup group);
 
-  void PanelClick(AppearanceColorPanel* panel, AppearanceGroup group);
-  void Button3Click();  // Default
-  void Button1Click();  // OK
+  void PickPanelColor(AppearanceColorPanel* panel, AppearanceGroup group);
+  void RestoreDefaults();  // Default
+  void AcceptSettings();   // OK
 
   AppearanceStore& store_;
   GameBoard& mainBoard_;
@@ -72,24 +72,24 @@ class AppearanceDialog : public QDialog {
   ColorPicker* picker_;
   std::unique_ptr<KeyValueStore> ownBackend_;
   std::unique_ptr<ColorPicker> ownPicker_;
-  GameBoard sd1Board_;
+  GameBoard previewBoard_;
 
-  QGroupBox* GroupBox1 = nullptr;
-  QGroupBox* GroupBox2 = nullptr;
-  QGroupBox* GroupBox3 = nullptr;
-  QCheckBox* CheckBox1 = nullptr;
-  QCheckBox* CheckBox2 = nullptr;
-  QCheckBox* CheckBox3 = nullptr;
-  AppearanceColorPanel* Panel1 = nullptr;
-  AppearanceColorPanel* Panel2 = nullptr;
-  AppearanceColorPanel* fpanel1 = nullptr;
-  AppearanceColorPanel* fpanel2 = nullptr;
-  AppearanceColorPanel* fpanel3 = nullptr;
-  AppearanceColorPanel* highpanle = nullptr;
-  BoardView* sd1 = nullptr;
-  QPushButton* Button1 = nullptr;
-  QPushButton* Button2 = nullptr;
-  QPushButton* Button3 = nullptr;
+  QGroupBox* backgroundGroup_ = nullptr;
+  QGroupBox* digitsGroup_ = nullptr;
+  QGroupBox* highlightGroup_ = nullptr;
+  QCheckBox* backgroundDefaultBox_ = nullptr;
+  QCheckBox* digitsDefaultBox_ = nullptr;
+  QCheckBox* highlightDefaultBox_ = nullptr;
+  AppearanceColorPanel* boxColorOddPanel_ = nullptr;
+  AppearanceColorPanel* boxColorEvenPanel_ = nullptr;
+  AppearanceColorPanel* givenColorPanel_ = nullptr;
+  AppearanceColorPanel* bigNumberColorPanel_ = nullptr;
+  AppearanceColorPanel* candidateColorPanel_ = nullptr;
+  AppearanceColorPanel* highlightColorPanel_ = nullptr;
+  BoardView* previewView_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QPushButton* defaultButton_ = nullptr;
 };
 
 }  // namespace vexlo::ui

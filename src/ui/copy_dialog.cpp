@@ -53,16 +53,17 @@ CopyDialog::CopyDialog(const ActiveLanguage& language, QWidget* parent)
     : QDialog(parent), language_(language) {
   setObjectName(QString::fromUtf8(kDialogName.data(), kDialogName.size()));
 
-  memo1 = Named<QPlainTextEdit>("memo1", this);
+  previewText_ = Named<QPlainTextEdit>("memo1", this);
 
-  RadioGroup1 = Named<QGroupBox>("RadioGroup1", this);
-  RadioButton1 = Named<QRadioButton>("RadioButton1", RadioGroup1);
-  RadioButton2 = Named<QRadioButton>("RadioButton2", RadioGroup1);
-  RadioButton3 = Named<QRadioButton>("RadioButton3", RadioGroup1);
-  RadioButton4 = Named<QRadioButton>("RadioButton4", RadioGroup1);
-  RadioButton1->setChecked(true);
-  auto* layouts = new QHBoxLayout(RadioGroup1);
-  for (QRadioButton* button : {RadioButton2, RadioButton1, RadioButton3, RadioButton4}) {
+  layoutGroup_ = Named<QGroupBox>("RadioGroup1", this);
+  noCandidateButton_ = Named<QRadioButton>("RadioButton1", layoutGroup_);
+  withCandidatesButton_ = Named<QRadioButton>("RadioButton2", layoutGroup_);
+  grid9x9Button_ = Named<QRadioButton>("RadioButton3", layoutGroup_);
+  line1x81Button_ = Named<QRadioButton>("RadioButton4", layoutGroup_);
+  noCandidateButton_->setChecked(true);
+  auto* layouts = new QHBoxLayout(layoutGroup_);
+  for (QRadioButton* button :
+       {withCandidatesButton_, noCandidateButton_, grid9x9Button_, line1x81Button_}) {
     layouts->addWidget(button);
     connect(button, &QRadioButton::toggled, this, [this](bool checked) {
       if (checked) ShowLayout();
@@ -71,40 +72,40 @@ CopyDialog::CopyDialog(const ActiveLanguage& language, QWidget* parent)
   layouts->addStretch();
 
   labelblank = Named<QLabel>("labelblank", this);
-  ComboBox1 = Named<QComboBox>("ComboBox1", this);
-  ComboBox1->setEditable(true);
-  ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-  ComboBox1->addItems(
+  separatorBox_ = Named<QComboBox>("ComboBox1", this);
+  separatorBox_->setEditable(true);
+  separatorBox_->setInsertPolicy(QComboBox::NoInsert);
+  separatorBox_->addItems(
       {QStringLiteral("."), QStringLiteral("*"), QStringLiteral("0"), QStringLiteral(",")});
-  ComboBox1->lineEdit()->setMaxLength(1);
-  ComboBox1->setCurrentIndex(0);
-  ComboBox1->setMinimumContentsLength(2);
-  labelblank->setBuddy(ComboBox1);
-  connect(ComboBox1, &QComboBox::editTextChanged, this, [this] {
+  separatorBox_->lineEdit()->setMaxLength(1);
+  separatorBox_->setCurrentIndex(0);
+  separatorBox_->setMinimumContentsLength(2);
+  labelblank->setBuddy(separatorBox_);
+  connect(separatorBox_, &QComboBox::editTextChanged, this, [this] {
     if (LayoutUsesBlank(Layout())) ShowLayout();
   });
 
-  Button1 = Named<QPushButton>("Button1", this);
-  Button2 = Named<QPushButton>("Button2", this);
-  Button1->setDefault(true);
-  connect(Button1, &QPushButton::clicked, this, &CopyDialog::CopyToClipboard);
-  connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+  copyButton_ = Named<QPushButton>("Button1", this);
+  closeButton_ = Named<QPushButton>("Button2", this);
+  copyButton_->setDefault(true);
+  connect(copyButton_, &QPushButton::clicked, this, &CopyDialog::CopyToClipboard);
+  connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* controls = new QHBoxLayout;
-  controls->addWidget(RadioGroup1);
+  controls->addWidget(layoutGroup_);
   controls->addWidget(labelblank);
-  controls->addWidget(ComboBox1);
+  controls->addWidget(separatorBox_);
   controls->addStretch();
-  controls->addWidget(Button1);
-  controls->addWidget(Button2);
+  controls->addWidget(copyButton_);
+  controls->addWidget(closeButton_);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(memo1, 1);
+  layout->addWidget(previewText_, 1);
   layout->addLayout(controls);
 
   FollowLanguage(this, [this] {
     ApplyDialogTexts(this, language_.Table(), kTexts);
     UnifyFonts(this);
-    SetUpPuzzleTextEditor(memo1);
+    SetUpPuzzleTextEditor(previewText_);
   });
   resize(kOpeningSize);
 }
@@ -114,7 +115,7 @@ void CopyDialog::Prepare(GameBoard& board) {
   FillEmptyCellsForCopy(board);
   board_ = &board;
   // Selecting a checked button raises no toggle, so the layout is built here as well.
-  RadioButton1->setChecked(true);
+  noCandidateButton_->setChecked(true);
   ShowLayout();
 }
 
@@ -124,17 +125,17 @@ int CopyDialog::ShowFor(GameBoard& board) {
 }
 
 CopyLayout CopyDialog::Layout() const {
-  if (RadioButton2->isChecked()) return CopyLayout::WithCandidates;
-  if (RadioButton3->isChecked()) return CopyLayout::Grid9x9;
-  if (RadioButton4->isChecked()) return CopyLayout::Line1x81;
+  if (withCandidatesButton_->isChecked()) return CopyLayout::WithCandidates;
+  if (grid9x9Button_->isChecked()) return CopyLayout::Grid9x9;
+  if (line1x81Button_->isChecked()) return CopyLayout::Line1x81;
   return CopyLayout::NoCandidate;
 }
 
-QString CopyDialog::Text() const { return memo1->toPlainText(); }
+QString CopyDialog::Text() const { return previewText_->toPlainText(); }
 
 void CopyDialog::CopyToClipboard() {
-  memo1->selectAll();
-  QGuiApplication::clipboard()->setText(memo1->toPlainText());
+  previewText_->selectAll();
+  QGuiApplication::clipboard()->setText(previewText_->toPlainText());
   accept();
 }
 
@@ -142,10 +143,10 @@ void CopyDialog::ShowLayout() {
   const CopyLayout layout = Layout();
   const bool usesBlank = LayoutUsesBlank(layout);
   labelblank->setVisible(usesBlank);
-  ComboBox1->setVisible(usesBlank);
+  separatorBox_->setVisible(usesBlank);
   if (board_ == nullptr) return;
-  const std::string blank = BlankCharacter(ComboBox1->currentText().toStdString());
-  memo1->setPlainText(JoinLines(BuildCopyLayout(*board_, layout, blank)));
+  const std::string blank = BlankCharacter(separatorBox_->currentText().toStdString());
+  previewText_->setPlainText(JoinLines(BuildCopyLayout(*board_, layout, blank)));
 }
 
 }  // namespace vexlo::ui

@@ -51,16 +51,16 @@ class CopyDialog : public QDialog {
   const ActiveLanguage& language_;
   const GameBoard* board_ = nullptr;
 
-  QPlainTextEdit* memo1 = nullptr;
-  QGroupBox* RadioGroup1 = nullptr;
-  QRadioButton* RadioButton1 = nullptr;  // No Candidate
-  QRadioButton* RadioButton2 = nullptr;  // With Candidates
-  QRadioButton* RadioButton3 = nullptr;  // 9*9
-  QRadioButton* RadioButton4 = nullptr;  // 1*81
+  QPlainTextEdit* previewText_ = nullptr;
+  QGroupBox* layoutGroup_ = nullptr;
+  QRadioButton* noCandidateButton_ = nullptr;     // No Candidate
+  QRadioButton* withCandidatesButton_ = nullptr;  // With Candidates
+  QRadioButton* grid9x9Button_ = nullptr;         // 9*9
+  QRadioButton* line1x81Button_ = nullptr;        // 1*81
   QLabel* labelblank = nullptr;
-  QComboBox* ComboBox1 = nullptr;
-  QPushButton* Button1 = nullptr;  // Copy
-  QPushButton* Button2 = nullptr;  // Close
+  QComboBox* separatorBox_ = nullptr;
+  QPushButton* copyButton_ = nullptr;   // Copy
+  QPushButton* closeButton_ = nullptr;  // Close
 };
 
 }  // namespace vexlo::ui

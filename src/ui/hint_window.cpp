@@ -39,23 +39,23 @@ HintWindow::HintWindow(const ActiveLanguage& language, QWidget* parent)
   setFixedSize(593, 82);
   setModal(true);
 
-  Memo1 = new QTextEdit(this);
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setGeometry(3, 3, 462, 73);
-  Memo1->setReadOnly(true);
-  Memo1->setFont(Tahoma(15, true));
-  Memo1->setFocusPolicy(Qt::ClickFocus);  // not a tab stop; text can still be selected
-  Memo1->document()->setDocumentMargin(4);
+  hintText = new QTextEdit(this);
+  hintText->setObjectName(QStringLiteral("Memo1"));
+  hintText->setGeometry(3, 3, 462, 73);
+  hintText->setReadOnly(true);
+  hintText->setFont(Tahoma(15, true));
+  hintText->setFocusPolicy(Qt::ClickFocus);  // not a tab stop; text can still be selected
+  hintText->document()->setDocumentMargin(4);
   QTextOption centred(Qt::AlignHCenter);
   centred.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  Memo1->document()->setDefaultTextOption(centred);
+  hintText->document()->setDefaultTextOption(centred);
 
-  bthint = new QPushButton(this);
-  bthint->setObjectName(QStringLiteral("bthint"));
-  bthint->setGeometry(475, 3, 113, 33);
-  bthint->setFont(Tahoma(13, true));
-  bthint->setDefault(true);
-  connect(bthint, &QPushButton::clicked, this, &HintWindow::Advance);
+  hintButton = new QPushButton(this);
+  hintButton->setObjectName(QStringLiteral("bthint"));
+  hintButton->setGeometry(475, 3, 113, 33);
+  hintButton->setFont(Tahoma(13, true));
+  hintButton->setDefault(true);
+  connect(hintButton, &QPushButton::clicked, this, &HintWindow::Advance);
 
   button2 = new QPushButton(this);
   button2->setObjectName(QStringLiteral("button2"));
@@ -63,7 +63,7 @@ HintWindow::HintWindow(const ActiveLanguage& language, QWidget* parent)
   button2->setAutoDefault(false);
   connect(button2, &QPushButton::clicked, this, &QDialog::reject);
 
-  setTabOrder(bthint, button2);
+  setTabOrder(hintButton, button2);
   FollowLanguage(this, [this] { ApplyTexts(); });
 }
 
@@ -71,8 +71,8 @@ HintWindow::~HintWindow() = default;
 
 void HintWindow::ApplyTexts() {
   ApplyDialogTexts(this, language_.Table(), kTexts);
-  bthint->setText(QString::fromStdString(session_ ? session_->ButtonCaption()
-                                                  : language_.LangText("frmsolover.nexthint")));
+  hintButton->setText(QString::fromStdString(session_ ? session_->ButtonCaption()
+                                                      : language_.LangText("frmsolover.nexthint")));
 }
 
 QPoint HintWindow::PlaceBelow(const QRect& mainFrame, const QSize& size, const QRect& screen) {
@@ -109,10 +109,10 @@ void HintWindow::Run(hints::HintEngine& engine, HintWiring wiring, BoardView* vi
 void HintWindow::ShowText(const std::string& text) {
   QString shown = QString::fromStdString(text);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  Memo1->setPlainText(shown);
+  hintText->setPlainText(shown);
   // The search runs inside this click: paint now, so that "Thinking..." is seen while it
   // runs and the board shows its colours cleared.
-  if (isVisible()) Memo1->repaint();
+  if (isVisible()) hintText->repaint();
   if (view_ != nullptr) {
     view_->board().Touch();
     view_->refresh();
@@ -123,16 +123,16 @@ void HintWindow::ShowText(const std::string& text) {
 void HintWindow::ShowState() {
   if (!session_) return;
   ShowText(session_->HintText());
-  bthint->setText(QString::fromStdString(session_->ButtonCaption()));
+  hintButton->setText(QString::fromStdString(session_->ButtonCaption()));
 }
 
 void HintWindow::Advance() {
   if (!session_) return;
-  bthint->setEnabled(false);
+  hintButton->setEnabled(false);
   session_->Advance();
   ShowState();
-  bthint->setEnabled(true);
-  bthint->setFocus();
+  hintButton->setEnabled(true);
+  hintButton->setFocus();
 }
 
 void HintWindow::done(int result) {

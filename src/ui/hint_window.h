@@ -46,8 +46,8 @@ class HintWindow : public QDialog {
   // free area is `screen`, for a window frame of `size`.
   static QPoint PlaceBelow(const QRect& mainFrame, const QSize& size, const QRect& screen);
 
-  QTextEdit* Memo1 = nullptr;
-  QPushButton* bthint = nullptr;
+  QTextEdit* hintText = nullptr;
+  QPushButton* hintButton = nullptr;
   QPushButton* button2 = nullptr;
 
  public slots:

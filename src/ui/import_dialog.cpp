@@ -103,32 +103,32 @@ ImportDialog::ImportDialog(const ActiveLanguage& language, Prompt& prompt, QWidg
     : QDialog(parent), language_(language), prompt_(prompt) {
   setObjectName(QString::fromUtf8(kDialogName.data(), kDialogName.size()));
 
-  memo2 = new QPlainTextEdit(this);
-  memo2->setObjectName(QStringLiteral("memo2"));
+  puzzleText_ = new QPlainTextEdit(this);
+  puzzleText_->setObjectName(QStringLiteral("memo2"));
   popup_ = new QMenu(this);
   popup_->setObjectName(QStringLiteral("PopupMenu1"));
-  e1 = NamedAction("e1", popup_);
-  e2 = NamedAction("e2", popup_);
-  e3 = NamedAction("e3", popup_);
-  e4 = NamedAction("e4", popup_);
-  popup_->addActions({e1, e2, e3, e4});
-  connect(e1, &QAction::triggered, memo2, &QPlainTextEdit::selectAll);
-  connect(e2, &QAction::triggered, memo2, &QPlainTextEdit::copy);
-  connect(e3, &QAction::triggered, memo2, &QPlainTextEdit::paste);
-  connect(e4, &QAction::triggered, memo2, &QPlainTextEdit::clear);
-  memo2->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(memo2, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    e2->setEnabled(memo2->textCursor().hasSelection());
-    popup_->exec(memo2->viewport()->mapToGlobal(at));
+  selectAllAction_ = NamedAction("e1", popup_);
+  copyAction_ = NamedAction("e2", popup_);
+  pasteAction_ = NamedAction("e3", popup_);
+  clearAction_ = NamedAction("e4", popup_);
+  popup_->addActions({selectAllAction_, copyAction_, pasteAction_, clearAction_});
+  connect(selectAllAction_, &QAction::triggered, puzzleText_, &QPlainTextEdit::selectAll);
+  connect(copyAction_, &QAction::triggered, puzzleText_, &QPlainTextEdit::copy);
+  connect(pasteAction_, &QAction::triggered, puzzleText_, &QPlainTextEdit::paste);
+  connect(clearAction_, &QAction::triggered, puzzleText_, &QPlainTextEdit::clear);
+  puzzleText_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(puzzleText_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    copyAction_->setEnabled(puzzleText_->textCursor().hasSelection());
+    popup_->exec(puzzleText_->viewport()->mapToGlobal(at));
   });
 
-  Label1 = new QLabel(this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label2 = new QLabel(this);
-  Label2->setObjectName(QStringLiteral("Label2"));
+  formatLabel_ = new QLabel(this);
+  formatLabel_->setObjectName(QStringLiteral("Label1"));
+  exampleLabel_ = new QLabel(this);
+  exampleLabel_->setObjectName(QStringLiteral("Label2"));
 
   auto* examples = new QHBoxLayout;
-  examples->addWidget(Label2);
+  examples->addWidget(exampleLabel_);
   for (int index = 0; index < kExampleCount; ++index) {
     const std::string name = "Button" + std::to_string(index + 3);
     exampleButtons_[index] = NamedButton(name.c_str(), this);
@@ -139,19 +139,19 @@ ImportDialog::ImportDialog(const ActiveLanguage& language, Prompt& prompt, QWidg
   }
   examples->addStretch();
 
-  Button1 = NamedButton("Button1", this);
-  Button2 = NamedButton("Button2", this);
+  okButton_ = NamedButton("Button1", this);
+  cancelButton_ = NamedButton("Button2", this);
   // Return belongs to the editor: a puzzle is typed over several lines.
-  Button1->setAutoDefault(false);
-  Button2->setAutoDefault(false);
-  connect(Button1, &QPushButton::clicked, this, [this] { Import(); });
-  connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-  examples->addWidget(Button1);
-  examples->addWidget(Button2);
+  okButton_->setAutoDefault(false);
+  cancelButton_->setAutoDefault(false);
+  connect(okButton_, &QPushButton::clicked, this, [this] { Import(); });
+  connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+  examples->addWidget(okButton_);
+  examples->addWidget(cancelButton_);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(memo2, 1);
-  layout->addWidget(Label1);
+  layout->addWidget(puzzleText_, 1);
+  layout->addWidget(formatLabel_);
   layout->addLayout(examples);
 
   FollowLanguage(this, [this] { ApplyTexts(); });
@@ -165,7 +165,7 @@ int ImportDialog::ShowFor(GameBoard& board) {
 
 ImportFormat ImportDialog::Import() {
   if (board_ == nullptr) return ImportFormat::Invalid;
-  lastFormat_ = ImportPuzzleText(*board_, LinesOf(memo2->toPlainText()));
+  lastFormat_ = ImportPuzzleText(*board_, LinesOf(puzzleText_->toPlainText()));
   if (lastFormat_ == ImportFormat::Invalid) {
     prompt_.Tell(language_.LangText("msg_frm_new_invalid_format"));
     reject();
@@ -177,22 +177,22 @@ ImportFormat ImportDialog::Import() {
 
 void ImportDialog::ShowExample(int index) {
   if (index < 0 || index >= kExampleCount) return;
-  memo2->setPlainText(QString::fromUtf8(kExamples[static_cast<std::size_t>(index)].text));
+  puzzleText_->setPlainText(QString::fromUtf8(kExamples[static_cast<std::size_t>(index)].text));
   shownExample_ = index;
   ApplyTexts();
 }
 
-QString ImportDialog::Text() const { return memo2->toPlainText(); }
+QString ImportDialog::Text() const { return puzzleText_->toPlainText(); }
 
-void ImportDialog::SetText(const QString& text) { memo2->setPlainText(text); }
+void ImportDialog::SetText(const QString& text) { puzzleText_->setPlainText(text); }
 
 void ImportDialog::ApplyTexts() {
   ApplyDialogTexts(this, language_.Table(), kTexts);
   UnifyFonts(this);
-  SetUpPuzzleTextEditor(memo2);
+  SetUpPuzzleTextEditor(puzzleText_);
   if (shownExample_ >= 0) {
     const char* key = kExamples[static_cast<std::size_t>(shownExample_)].descriptionKey;
-    Label1->setText(QString::fromStdString(language_.LangText(key)));
+    formatLabel_->setText(QString::fromStdString(language_.LangText(key)));
   }
 }
 

@@ -60,18 +60,18 @@ class ImportDialog : public QDialog {
   Prompt& prompt_;
   GameBoard* board_ = nullptr;
   ImportFormat lastFormat_ = ImportFormat::Invalid;
-  int shownExample_ = -1;  // whose description Label1 shows; -1 for the general hint
+  int shownExample_ = -1;  // whose description formatLabel_ shows; -1 for the general hint
 
-  QPlainTextEdit* memo2 = nullptr;
+  QPlainTextEdit* puzzleText_ = nullptr;
   QMenu* popup_ = nullptr;
-  QAction* e1 = nullptr;  // Select All
-  QAction* e2 = nullptr;  // Copy
-  QAction* e3 = nullptr;  // Paste
-  QAction* e4 = nullptr;  // Clear
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QPushButton* Button1 = nullptr;                    // OK
-  QPushButton* Button2 = nullptr;                    // Cancel
+  QAction* selectAllAction_ = nullptr;  // Select All
+  QAction* copyAction_ = nullptr;       // Copy
+  QAction* pasteAction_ = nullptr;      // Paste
+  QAction* clearAction_ = nullptr;      // Clear
+  QLabel* formatLabel_ = nullptr;
+  QLabel* exampleLabel_ = nullptr;
+  QPushButton* okButton_ = nullptr;                  // OK
+  QPushButton* cancelButton_ = nullptr;              // Cancel
   QPushButton* exampleButtons_[kExampleCount] = {};  // Button3 to Button6
 };
 

@@ -46,9 +46,10 @@ NewPuzzleDialog::NewPuzzleDialog(Game& game, const ActiveLanguage& language, QWi
     int top;
     int height;
   };
-  const ButtonPlace places[] = {{&Button5, "Button5", 5, 25},   {&Button6, "Button6", 34, 25},
-                                {&Button3, "Button3", 63, 25},  {&Button1, "Button1", 92, 25},
-                                {&Button2, "Button2", 121, 26}, {&Button4, "Button4", 150, 25}};
+  const ButtonPlace places[] = {
+      {&loadButton_, "Button5", 5, 25},   {&importButton_, "Button6", 34, 25},
+      {&clearButton_, "Button3", 63, 25}, {&checkButton_, "Button1", 92, 25},
+      {&playButton_, "Button2", 121, 26}, {&quitButton_, "Button4", 150, 25}};
   for (const ButtonPlace& place : places) {
     auto* button = new QPushButton(this);
     button->setObjectName(QString::fromLatin1(place.name));
@@ -56,12 +57,12 @@ NewPuzzleDialog::NewPuzzleDialog(Game& game, const ActiveLanguage& language, QWi
     button->setAutoDefault(false);
     *place.button = button;
   }
-  connect(Button5, &QPushButton::clicked, this, &NewPuzzleDialog::Button5Click);
-  connect(Button6, &QPushButton::clicked, this, &NewPuzzleDialog::Button6Click);
-  connect(Button3, &QPushButton::clicked, this, &NewPuzzleDialog::Button3Click);
-  connect(Button1, &QPushButton::clicked, this, &NewPuzzleDialog::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &NewPuzzleDialog::Button2Click);
-  connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
+  connect(loadButton_, &QPushButton::clicked, this, &NewPuzzleDialog::LoadPuzzleFromMainBoard);
+  connect(importButton_, &QPushButton::clicked, this, &NewPuzzleDialog::ImportPuzzle);
+  connect(clearButton_, &QPushButton::clicked, this, &NewPuzzleDialog::ClearGrid);
+  connect(checkButton_, &QPushButton::clicked, this, &NewPuzzleDialog::CheckPuzzle);
+  connect(playButton_, &QPushButton::clicked, this, &NewPuzzleDialog::PlayPuzzle);
+  connect(quitButton_, &QPushButton::clicked, this, &QDialog::reject);
 
   FollowLanguage(this, [this] {
     ApplyDialogTexts(this, language_.Table(), kTexts);
@@ -99,25 +100,25 @@ void NewPuzzleDialog::WireBoard() {
 
 void NewPuzzleDialog::Redraw() { newPuzzleBoardView_->refresh(); }
 
-void NewPuzzleDialog::Button5Click() {
+void NewPuzzleDialog::LoadPuzzleFromMainBoard() {
   LoadPuzzleFromBoard(newPuzzleBoard_, game_.board);
   Redraw();
 }
 
-void NewPuzzleDialog::Button6Click() {
+void NewPuzzleDialog::ImportPuzzle() {
   import_->ShowFor(newPuzzleBoard_);
   Redraw();
 }
 
-void NewPuzzleDialog::Button3Click() {
+void NewPuzzleDialog::ClearGrid() {
   if (!game_.prompt().AskYesNo(game_.LangText("msg_frm_new_clear"))) return;
   ClearImportBoard(newPuzzleBoard_);
   Redraw();
 }
 
-void NewPuzzleDialog::Button1Click() { CheckPuzzleCommand(game_, newPuzzleBoard_); }
+void NewPuzzleDialog::CheckPuzzle() { CheckPuzzleCommand(game_, newPuzzleBoard_); }
 
-void NewPuzzleDialog::Button2Click() {
+void NewPuzzleDialog::PlayPuzzle() {
   if (PlayNewPuzzle(game_, newPuzzleBoard_)) accept();
 }
 

@@ -35,11 +35,11 @@ class NewPuzzleDialog : public QDialog {
 
   // The buttons' handlers. exec() returns Accepted when "Play Puzzle" made the puzzle the
   // main window's game; the caller then shows the game.
-  void Button5Click();  // Load Puzzle
-  void Button6Click();  // Import
-  void Button3Click();  // Clear Grid
-  void Button1Click();  // Check Puzzle
-  void Button2Click();  // Play Puzzle
+  void LoadPuzzleFromMainBoard();  // Load Puzzle
+  void ImportPuzzle();             // Import
+  void ClearGrid();                // Clear Grid
+  void CheckPuzzle();              // Check Puzzle
+  void PlayPuzzle();               // Play Puzzle
 
  private:
   void WireBoard();
@@ -51,12 +51,12 @@ class NewPuzzleDialog : public QDialog {
   std::unique_ptr<ImportDialog> import_;  // without a parent: it follows the language itself
 
   BoardView* newPuzzleBoardView_ = nullptr;
-  QPushButton* Button1 = nullptr;  // Check Puzzle
-  QPushButton* Button2 = nullptr;  // Play Puzzle
-  QPushButton* Button3 = nullptr;  // Clear Grid
-  QPushButton* Button4 = nullptr;  // Quit
-  QPushButton* Button5 = nullptr;  // Load Puzzle
-  QPushButton* Button6 = nullptr;  // Import
+  QPushButton* checkButton_ = nullptr;   // Check Puzzle
+  QPushButton* playButton_ = nullptr;    // Play Puzzle
+  QPushButton* clearButton_ = nullptr;   // Clear Grid
+  QPushButton* quitButton_ = nullptr;    // Quit
+  QPushButton* loadButton_ = nullptr;    // Load Puzzle
+  QPushButton* importButton_ = nullptr;  // Import
 };
 
 }  // namespace vexlo::ui

@@ -70,20 +70,20 @@ PrintDialog::PrintDialog(const ActiveLanguage& language, Prompt& prompt, UrlOpen
     opener_ = ownOpener_.get();
   }
 
-  RadioGroup1 = new QGroupBox(this);
-  RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-  RadioButton1 = NamedRadio("RadioButton1", RadioGroup1);
-  RadioButton2 = NamedRadio("RadioButton2", RadioGroup1);
-  RadioButton1->setChecked(true);
-  auto* styleLayout = new QVBoxLayout(RadioGroup1);
-  styleLayout->addWidget(RadioButton1);
-  styleLayout->addWidget(RadioButton2);
+  styleGroup_ = new QGroupBox(this);
+  styleGroup_->setObjectName(QStringLiteral("RadioGroup1"));
+  normalStyleButton_ = NamedRadio("RadioButton1", styleGroup_);
+  withCandidatesButton_ = NamedRadio("RadioButton2", styleGroup_);
+  normalStyleButton_->setChecked(true);
+  auto* styleLayout = new QVBoxLayout(styleGroup_);
+  styleLayout->addWidget(normalStyleButton_);
+  styleLayout->addWidget(withCandidatesButton_);
 
-  pg2 = new QGroupBox(this);
-  pg2->setObjectName(QStringLiteral("pg2"));
-  auto* paperLayout = new QVBoxLayout(pg2);
+  paperSizeGroup_ = new QGroupBox(this);
+  paperSizeGroup_->setObjectName(QStringLiteral("pg2"));
+  auto* paperLayout = new QVBoxLayout(paperSizeGroup_);
   for (std::size_t item = 0; item < paperItems_.size(); ++item) {
-    paperItems_[item] = new QRadioButton(pg2);
+    paperItems_[item] = new QRadioButton(paperSizeGroup_);
     paperLayout->addWidget(paperItems_[item]);
   }
   paperItems_[0]->setChecked(true);
@@ -97,8 +97,8 @@ PrintDialog::PrintDialog(const ActiveLanguage& language, Prompt& prompt, UrlOpen
   connect(SpeedButton2, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* groups = new QHBoxLayout;
-  groups->addWidget(RadioGroup1);
-  groups->addWidget(pg2);
+  groups->addWidget(styleGroup_);
+  groups->addWidget(paperSizeGroup_);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(SpeedButton1);
@@ -112,13 +112,13 @@ PrintDialog::PrintDialog(const ActiveLanguage& language, Prompt& prompt, UrlOpen
     ApplyDialogTexts(this, language_.Table(), kTexts);
     UnifyFonts(this);
     // The style frame has a bold caption; its choices stay plain.
-    QFont bold = RadioGroup1->font();
+    QFont bold = styleGroup_->font();
     bold.setBold(true);
-    RadioGroup1->setFont(bold);
+    styleGroup_->setFont(bold);
     QFont plain = bold;
     plain.setBold(false);
-    RadioButton1->setFont(plain);
-    RadioButton2->setFont(plain);
+    normalStyleButton_->setFont(plain);
+    withCandidatesButton_->setFont(plain);
     // The table has no title for this dialog: it carries the program's.
     setWindowTitle(QGuiApplication::applicationDisplayName());
   });
@@ -127,7 +127,7 @@ PrintDialog::PrintDialog(const ActiveLanguage& language, Prompt& prompt, UrlOpen
 PrintDialog::~PrintDialog() = default;
 
 PrintStyle PrintDialog::Style() const {
-  return RadioButton2->isChecked() ? PrintStyle::WithCandidates : PrintStyle::Normal;
+  return withCandidatesButton_->isChecked() ? PrintStyle::WithCandidates : PrintStyle::Normal;
 }
 
 PaperSize PrintDialog::Paper() const {

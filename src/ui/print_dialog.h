@@ -56,10 +56,10 @@ class PrintDialog : public QDialog {
   UrlOpener* opener_;
   const GameBoard* board_ = nullptr;
 
-  QGroupBox* RadioGroup1 = nullptr;
-  QRadioButton* RadioButton1 = nullptr;  // Normal
-  QRadioButton* RadioButton2 = nullptr;  // With Candidates
-  QGroupBox* pg2 = nullptr;              // A4, A3, A2
+  QGroupBox* styleGroup_ = nullptr;
+  QRadioButton* normalStyleButton_ = nullptr;     // Normal
+  QRadioButton* withCandidatesButton_ = nullptr;  // With Candidates
+  QGroupBox* paperSizeGroup_ = nullptr;           // A4, A3, A2
   std::array<QRadioButton*, 3> paperItems_{};
   QPushButton* SpeedButton1 = nullptr;  // OK
   QPushButton* SpeedButton2 = nullptr;  // Cancel

@@ -30,47 +30,47 @@ const DialogTexts kTexts = {
 SaveGameDialog::SaveGameDialog(const ActiveLanguage& language, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmsave"));
 
-  Label1 = new QLabel(this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Edit1 = new QLineEdit(QStringLiteral("New Game"), this);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->selectAll();
-  Label1->setBuddy(Edit1);
+  nameLabel_ = new QLabel(this);
+  nameLabel_->setObjectName(QStringLiteral("Label1"));
+  nameEdit = new QLineEdit(QStringLiteral("New Game"), this);
+  nameEdit->setObjectName(QStringLiteral("Edit1"));
+  nameEdit->selectAll();
+  nameLabel_->setBuddy(nameEdit);
 
-  RadioGroup1 = new QGroupBox(this);
-  RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+  levelGroup_ = new QGroupBox(this);
+  levelGroup_->setObjectName(QStringLiteral("RadioGroup1"));
   levels_ = new QButtonGroup(this);
-  auto* grid = new QGridLayout(RadioGroup1);
+  auto* grid = new QGridLayout(levelGroup_);
   // Two columns, filled top to bottom as the items are numbered.
   for (int level = 0; level < kLevels; ++level) {
-    auto* item = new QRadioButton(RadioGroup1);
+    auto* item = new QRadioButton(levelGroup_);
     item->setObjectName(QStringLiteral("RadioGroup1_%1").arg(level));
     levels_->addButton(item, level);
     grid->addWidget(item, level % 3, level / 3);
   }
   setLevel(0);
 
-  Button1 = new QPushButton(this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setDefault(true);
-  Button2 = new QPushButton(this);
-  Button2->setObjectName(QStringLiteral("Button2"));
-  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-  connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+  okButton = new QPushButton(this);
+  okButton->setObjectName(QStringLiteral("Button1"));
+  okButton->setDefault(true);
+  cancelButton = new QPushButton(this);
+  cancelButton->setObjectName(QStringLiteral("Button2"));
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
   // A game without a name could not be found in the list again.
-  connect(Edit1, &QLineEdit::textChanged, this,
-          [this](const QString& text) { Button1->setEnabled(!text.isEmpty()); });
+  connect(nameEdit, &QLineEdit::textChanged, this,
+          [this](const QString& text) { okButton->setEnabled(!text.isEmpty()); });
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(Button1);
-  buttons->addWidget(Button2);
+  buttons->addWidget(okButton);
+  buttons->addWidget(cancelButton);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Label1);
-  layout->addWidget(Edit1);
+  layout->addWidget(nameLabel_);
+  layout->addWidget(nameEdit);
   layout->addSpacing(6);
-  layout->addWidget(RadioGroup1);
+  layout->addWidget(levelGroup_);
   layout->addStretch();
   layout->addLayout(buttons);
   resize(349, 236);
@@ -81,7 +81,7 @@ SaveGameDialog::SaveGameDialog(const ActiveLanguage& language, QWidget* parent) 
   });
 }
 
-std::string SaveGameDialog::gameName() const { return Edit1->text().toStdString(); }
+std::string SaveGameDialog::gameName() const { return nameEdit->text().toStdString(); }
 
 int SaveGameDialog::level() const { return std::max(0, levels_->checkedId()); }
 

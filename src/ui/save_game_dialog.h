@@ -28,13 +28,13 @@ class SaveGameDialog : public QDialog {
   int level() const;             // 0..5
   void setLevel(int level);      // outside 0..5: "Unknown or N/A"
 
-  QLineEdit* Edit1 = nullptr;
-  QPushButton* Button1 = nullptr;  // OK
-  QPushButton* Button2 = nullptr;  // Cancel
+  QLineEdit* nameEdit = nullptr;
+  QPushButton* okButton = nullptr;      // OK
+  QPushButton* cancelButton = nullptr;  // Cancel
 
  private:
-  QLabel* Label1 = nullptr;
-  QGroupBox* RadioGroup1 = nullptr;
+  QLabel* nameLabel_ = nullptr;
+  QGroupBox* levelGroup_ = nullptr;
   QButtonGroup* levels_ = nullptr;
 };
 

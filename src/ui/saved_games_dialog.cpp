@@ -31,42 +31,42 @@ SavedGamesDialog::SavedGamesDialog(Game& game, const ActiveLanguage& language, Q
     : QDialog(parent), game_(game), language_(language) {
   setObjectName(QStringLiteral("frmgamelist"));
 
-  StringGrid1 = new QTableWidget(0, 2, this);
-  StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-  StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  StringGrid1->verticalHeader()->hide();
-  StringGrid1->verticalHeader()->setDefaultSectionSize(20);
-  StringGrid1->setColumnWidth(0, 217);
-  StringGrid1->horizontalHeader()->setStretchLastSection(true);
-  StringGrid1->setAlternatingRowColors(true);
-  connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, [this] { Button3Click(); });
-  connect(StringGrid1, &QTableWidget::itemSelectionChanged, this, [this] { FollowSelection(); });
+  gameTable = new QTableWidget(0, 2, this);
+  gameTable->setObjectName(QStringLiteral("StringGrid1"));
+  gameTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+  gameTable->setSelectionMode(QAbstractItemView::SingleSelection);
+  gameTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  gameTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  gameTable->verticalHeader()->hide();
+  gameTable->verticalHeader()->setDefaultSectionSize(20);
+  gameTable->setColumnWidth(0, 217);
+  gameTable->horizontalHeader()->setStretchLastSection(true);
+  gameTable->setAlternatingRowColors(true);
+  connect(gameTable, &QTableWidget::cellDoubleClicked, this, [this] { OpenSelectedGame(); });
+  connect(gameTable, &QTableWidget::itemSelectionChanged, this, [this] { FollowSelection(); });
 
-  Button1 = new QPushButton(this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button2 = new QPushButton(this);
-  Button2->setObjectName(QStringLiteral("Button2"));
-  Button3 = new QPushButton(this);
-  Button3->setObjectName(QStringLiteral("Button3"));
-  Button3->setDefault(true);
-  Button4 = new QPushButton(this);
-  Button4->setObjectName(QStringLiteral("Button4"));
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-  connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-  connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
+  deleteButton = new QPushButton(this);
+  deleteButton->setObjectName(QStringLiteral("Button1"));
+  renameButton = new QPushButton(this);
+  renameButton->setObjectName(QStringLiteral("Button2"));
+  okButton = new QPushButton(this);
+  okButton->setObjectName(QStringLiteral("Button3"));
+  okButton->setDefault(true);
+  cancelButton = new QPushButton(this);
+  cancelButton->setObjectName(QStringLiteral("Button4"));
+  connect(deleteButton, &QPushButton::clicked, this, [this] { DeleteSelectedGame(); });
+  connect(renameButton, &QPushButton::clicked, this, [this] { RenameSelectedGame(); });
+  connect(okButton, &QPushButton::clicked, this, [this] { OpenSelectedGame(); });
+  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Button1);
-  buttons->addWidget(Button2);
+  buttons->addWidget(deleteButton);
+  buttons->addWidget(renameButton);
   buttons->addStretch();
-  buttons->addWidget(Button3);
-  buttons->addWidget(Button4);
+  buttons->addWidget(okButton);
+  buttons->addWidget(cancelButton);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(StringGrid1);
+  layout->addWidget(gameTable);
   layout->addLayout(buttons);
   setFixedSize(377, 335);
 
@@ -79,15 +79,15 @@ SavedGamesDialog::SavedGamesDialog(Game& game, const ActiveLanguage& language, Q
 }
 
 void SavedGamesDialog::SetHeader() {
-  StringGrid1->setHorizontalHeaderLabels({Text(game_.LangText("msg_frmgamelist_gamename")),
-                                          Text(game_.LangText("msg_frmgamelist_Difficulty"))});
+  gameTable->setHorizontalHeaderLabels({Text(game_.LangText("msg_frmgamelist_gamename")),
+                                        Text(game_.LangText("msg_frmgamelist_Difficulty"))});
 }
 
 void SavedGamesDialog::Fill() {
-  StringGrid1->setRowCount(0);
+  gameTable->setRowCount(0);
   for (const SavedGameEntry& entry : ListGames(game_)) {
-    const int row = StringGrid1->rowCount();
-    StringGrid1->insertRow(row);
+    const int row = gameTable->rowCount();
+    gameTable->insertRow(row);
     auto* name = ReadOnlyItem(Text(entry.name));
     auto* level = ReadOnlyItem(Text(SavedGameLevelText(game_, entry)));
     if (entry.damaged) {
@@ -97,45 +97,45 @@ void SavedGamesDialog::Fill() {
         item->setToolTip(tr("This saved game is damaged and cannot be opened."));
       }
     }
-    StringGrid1->setItem(row, 0, name);
-    StringGrid1->setItem(row, 1, level);
+    gameTable->setItem(row, 0, name);
+    gameTable->setItem(row, 1, level);
   }
-  if (StringGrid1->rowCount() > 0) StringGrid1->selectRow(0);
+  if (gameTable->rowCount() > 0) gameTable->selectRow(0);
   FollowSelection();
 }
 
 int SavedGamesDialog::selectedRow() const {
-  const QList<QTableWidgetItem*> selected = StringGrid1->selectedItems();
+  const QList<QTableWidgetItem*> selected = gameTable->selectedItems();
   return selected.isEmpty() ? -1 : selected.front()->row();
 }
 
 std::string SavedGamesDialog::selectedName() const {
   const int row = selectedRow();
-  const QTableWidgetItem* item = row < 0 ? nullptr : StringGrid1->item(row, 0);
+  const QTableWidgetItem* item = row < 0 ? nullptr : gameTable->item(row, 0);
   return item != nullptr ? item->text().toStdString() : std::string();
 }
 
 void SavedGamesDialog::FollowSelection() {
   const bool named = !selectedName().empty();
-  Button1->setEnabled(named);
-  Button2->setEnabled(named);
+  deleteButton->setEnabled(named);
+  renameButton->setEnabled(named);
 }
 
-void SavedGamesDialog::Button1Click() {
+void SavedGamesDialog::DeleteSelectedGame() {
   const std::string name = selectedName();
   if (name.empty() || !DeleteSavedGame(game_, name)) return;
-  StringGrid1->removeRow(selectedRow());
+  gameTable->removeRow(selectedRow());
   FollowSelection();
 }
 
-void SavedGamesDialog::Button2Click() {
+void SavedGamesDialog::RenameSelectedGame() {
   const std::string name = selectedName();
   if (const std::optional<std::string> renamed = RenameSavedGame(game_, name)) {
-    StringGrid1->item(selectedRow(), 0)->setText(Text(*renamed));
+    gameTable->item(selectedRow(), 0)->setText(Text(*renamed));
   }
 }
 
-void SavedGamesDialog::Button3Click() {
+void SavedGamesDialog::OpenSelectedGame() {
   const std::string name = selectedName();
   // No game chosen: the current game stays as it is.
   if (name.empty()) {

@@ -25,20 +25,20 @@ class SavedGamesDialog : public QDialog {
   // The name in the selected row; empty when no row names a game.
   std::string selectedName() const;
 
-  QTableWidget* StringGrid1 = nullptr;
-  QPushButton* Button1 = nullptr;  // Delete
-  QPushButton* Button2 = nullptr;  // Rename
-  QPushButton* Button3 = nullptr;  // OK
-  QPushButton* Button4 = nullptr;  // Cancel
+  QTableWidget* gameTable = nullptr;
+  QPushButton* deleteButton = nullptr;  // Delete
+  QPushButton* renameButton = nullptr;  // Rename
+  QPushButton* okButton = nullptr;      // OK
+  QPushButton* cancelButton = nullptr;  // Cancel
 
  signals:
   // A game was put on the board.
   void gameOpened();
 
  private:
-  void Button1Click();
-  void Button2Click();
-  void Button3Click();
+  void DeleteSelectedGame();
+  void RenameSelectedGame();
+  void OpenSelectedGame();
   void SetHeader();
   void FollowSelection();
   int selectedRow() const;  // -1 when none

@@ -23,17 +23,17 @@ SolutionDialog::SolutionDialog(const ActiveLanguage& language, QWidget* parent) 
   setModal(true);
 
   board_.LayoutCells();
-  boardView_ = new BoardView(board_, this);
-  boardView_->setObjectName(QStringLiteral("solutionBoardView"));
-  boardView_->setGeometry(5, 5, GameBoard::kBoardSize, GameBoard::kBoardSize);
+  boardView = new BoardView(board_, this);
+  boardView->setObjectName(QStringLiteral("solutionBoardView"));
+  boardView->setGeometry(5, 5, GameBoard::kBoardSize, GameBoard::kBoardSize);
   // The board only shows: no clicks, no hover frames.
-  boardView_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  boardView->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  Button1 = new QPushButton(this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(433, 6, 75, 25);
-  Button1->setDefault(true);
-  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+  closeButton = new QPushButton(this);
+  closeButton->setObjectName(QStringLiteral("Button1"));
+  closeButton->setGeometry(433, 6, 75, 25);
+  closeButton->setDefault(true);
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 
   FollowLanguage(this, [this, &language] {
     ApplyDialogTexts(this, language.Table(), kTexts);
@@ -43,7 +43,7 @@ SolutionDialog::SolutionDialog(const ActiveLanguage& language, QWidget* parent) 
 
 void SolutionDialog::ShowSolution(const GameBoard& mainBoard, std::string_view solution) {
   FillSolutionBoard(board_, mainBoard, solution);
-  boardView_->refresh();
+  boardView->refresh();
 }
 
 }  // namespace vexlo::ui

@@ -26,8 +26,8 @@ class SolutionDialog : public QDialog {
 
   GameBoard& board() { return board_; }
 
-  BoardView* boardView_ = nullptr;
-  QPushButton* Button1 = nullptr;
+  BoardView* boardView = nullptr;
+  QPushButton* closeButton = nullptr;
 
  private:
   GameBoard board_{BoardPreset::Solution};

@@ -22,17 +22,17 @@ TwoSolutionsDialog::TwoSolutionsDialog(const ActiveLanguage& language, QWidget* 
   setFixedSize(517, 418);
   setModal(true);
 
-  Memo1 = new QPlainTextEdit(this);
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setGeometry(0, 0, 517, 375);
-  Memo1->setReadOnly(true);
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  solutionsText = new QPlainTextEdit(this);
+  solutionsText->setObjectName(QStringLiteral("Memo1"));
+  solutionsText->setGeometry(0, 0, 517, 375);
+  solutionsText->setReadOnly(true);
+  solutionsText->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-  Button1 = new QPushButton(this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(427, 384, 75, 25);
-  Button1->setDefault(true);
-  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+  closeButton = new QPushButton(this);
+  closeButton->setObjectName(QStringLiteral("Button1"));
+  closeButton->setGeometry(427, 384, 75, 25);
+  closeButton->setDefault(true);
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 
   FollowLanguage(this, [this, &language] {
     ApplyDialogTexts(this, language.Table(), kTexts);
@@ -41,9 +41,10 @@ TwoSolutionsDialog::TwoSolutionsDialog(const ActiveLanguage& language, QWidget* 
 }
 
 void TwoSolutionsDialog::SetLines(const std::vector<std::string>& lines) {
-  Memo1->clear();
-  for (const std::string& line : lines) Memo1->appendPlainText(QString::fromStdString(line));
-  Memo1->moveCursor(QTextCursor::Start);
+  solutionsText->clear();
+  for (const std::string& line : lines)
+    solutionsText->appendPlainText(QString::fromStdString(line));
+  solutionsText->moveCursor(QTextCursor::Start);
 }
 
 }  // namespace vexlo::ui

@@ -22,8 +22,8 @@ class TwoSolutionsDialog : public QDialog {
 
   void SetLines(const std::vector<std::string>& lines);
 
-  QPlainTextEdit* Memo1 = nullptr;
-  QPushButton* Button1 = nullptr;
+  QPlainTextEdit* solutionsText = nullptr;
+  QPushButton* closeButton = nullptr;
 };
 
 }  // namespace vexlo::ui

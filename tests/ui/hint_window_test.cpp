@@ -63,8 +63,8 @@ struct Table {
   }
 
   void Open() { window.Open(engine, HintWiringOf(game), &view, &mainWindow); }
-  QString Text() const { return window.Memo1->toPlainText(); }
-  QString Caption() const { return window.bthint->text(); }
+  QString Text() const { return window.hintText->toPlainText(); }
+  QString Caption() const { return window.hintButton->text(); }
 };
 
 void SaveShot(const QImage& image, const char* name) {
@@ -83,9 +83,9 @@ class HintDialogTest : public QObject {
     QCOMPARE(t.window.size(), QSize(593, 82));
     QCOMPARE(t.window.windowTitle(), QStringLiteral("Show Hint"));
     QCOMPARE(t.window.button2->text(), QStringLiteral("Close"));
-    QCOMPARE(t.window.bthint->geometry(), QRect(475, 3, 113, 33));
-    QCOMPARE(t.window.Memo1->geometry(), QRect(3, 3, 462, 73));
-    QVERIFY(t.window.Memo1->isReadOnly());
+    QCOMPARE(t.window.hintButton->geometry(), QRect(475, 3, 113, 33));
+    QCOMPARE(t.window.hintText->geometry(), QRect(3, 3, 462, 73));
+    QVERIFY(t.window.hintText->isReadOnly());
     QVERIFY(t.window.isModal());
   }
 
@@ -120,11 +120,11 @@ class HintDialogTest : public QObject {
     for (int hint = 0; hint < 3; ++hint) {
       QVERIFY(t.engine.PendingPlacement);  // this puzzle starts with singles
       const std::size_t steps = t.game.history.steps().size();
-      QTest::mouseClick(t.window.bthint, Qt::LeftButton);
+      QTest::mouseClick(t.window.hintButton, Qt::LeftButton);
       QCOMPARE(t.game.history.steps().size(), steps + 1);
       QCOMPARE(t.Caption(), QStringLiteral("Next Hint"));
       QVERIFY(t.Text().isEmpty());
-      QTest::mouseClick(t.window.bthint, Qt::LeftButton);
+      QTest::mouseClick(t.window.hintButton, Qt::LeftButton);
       QCOMPARE(t.Caption(), QStringLiteral("Do It For Me"));
       QVERIFY(!t.Text().isEmpty());
     }

@@ -63,20 +63,20 @@ class GameListDialogTest : public QObject {
     SaveCurrentBoard(s.game, "Hard one", 4);
 
     s.list.Fill();
-    QCOMPARE(s.list.StringGrid1->rowCount(), 2);
-    QCOMPARE(s.list.StringGrid1->item(1, 1)->text(), QStringLiteral("Diabolical"));
-    QCOMPARE(s.list.StringGrid1->horizontalHeaderItem(0)->text(), QStringLiteral("Game Name"));
+    QCOMPARE(s.list.gameTable->rowCount(), 2);
+    QCOMPARE(s.list.gameTable->item(1, 1)->text(), QStringLiteral("Diabolical"));
+    QCOMPARE(s.list.gameTable->horizontalHeaderItem(0)->text(), QStringLiteral("Game Name"));
     Grab(s.list, "vexlo_game_list.png");
 
-    s.list.StringGrid1->selectRow(0);
-    s.list.Button3->click();
+    s.list.gameTable->selectRow(0);
+    s.list.okButton->click();
     QCOMPARE(WriteBoardState(s.game.board), saved);
     QCOMPARE(s.game.board.level, 2);
 
     s.list.Fill();
-    s.list.StringGrid1->selectRow(1);
-    s.list.Button1->click();
-    QCOMPARE(s.list.StringGrid1->rowCount(), 1);
+    s.list.gameTable->selectRow(1);
+    s.list.deleteButton->click();
+    QCOMPARE(s.list.gameTable->rowCount(), 1);
     QCOMPARE(ListGames(s.game).size(), std::size_t{1});
   }
 
@@ -85,9 +85,9 @@ class GameListDialogTest : public QObject {
     s.game.NewGame(1);
     const std::string board = WriteBoardState(s.game.board);
     s.list.Fill();
-    QCOMPARE(s.list.StringGrid1->rowCount(), 0);
-    QVERIFY(!s.list.Button1->isEnabled());
-    s.list.Button3->click();
+    QCOMPARE(s.list.gameTable->rowCount(), 0);
+    QVERIFY(!s.list.deleteButton->isEnabled());
+    s.list.okButton->click();
     QCOMPARE(WriteBoardState(s.game.board), board);
     QCOMPARE(s.game.board.level, 1);
   }
@@ -100,9 +100,9 @@ class GameListDialogTest : public QObject {
     QCOMPARE(dialog.level(), 3);
     QCOMPARE(dialog.gameName(), std::string("New Game"));
     QCOMPARE(dialog.findChildren<QRadioButton*>().at(5)->text(), QStringLiteral("Unknown or N/A"));
-    dialog.Edit1->clear();
-    QVERIFY(!dialog.Button1->isEnabled());
-    dialog.Edit1->setText(QStringLiteral("Mine"));
+    dialog.nameEdit->clear();
+    QVERIFY(!dialog.okButton->isEnabled());
+    dialog.nameEdit->setText(QStringLiteral("Mine"));
     Grab(dialog, "vexlo_save_game.png");
   }
 };

@@ -47,9 +47,9 @@ class SolutionWindowsTest : public QObject {
     ui::SolutionDialog window(language);
     QCOMPARE(window.size(), QSize(512, 432));
     QCOMPARE(window.windowTitle(), QStringLiteral("Solution"));
-    QCOMPARE(window.Button1->text(), QStringLiteral("Close"));
-    QCOMPARE(window.boardView_->geometry(), QRect(5, 5, 422, 422));
-    QCOMPARE(window.Button1->pos(), QPoint(433, 6));
+    QCOMPARE(window.closeButton->text(), QStringLiteral("Close"));
+    QCOMPARE(window.boardView->geometry(), QRect(5, 5, 422, 422));
+    QCOMPARE(window.closeButton->pos(), QPoint(433, 6));
 
     window.ShowSolution(game.board, kSolution);
     const BoardCell& given = window.board().cell(1, 1);
@@ -60,7 +60,7 @@ class SolutionWindowsTest : public QObject {
     QCOMPARE(solved.fontColor, window.board().bigNumberFontColor);
     window.show();
     SaveShot(window, "solution_window.png");
-    QTest::mouseClick(window.Button1, Qt::LeftButton);
+    QTest::mouseClick(window.closeButton, Qt::LeftButton);
     QVERIFY(!window.isVisible());
   }
 
@@ -69,15 +69,15 @@ class SolutionWindowsTest : public QObject {
     ui::TwoSolutionsDialog viewer(language);
     QCOMPARE(viewer.size(), QSize(517, 418));
     QCOMPARE(viewer.windowTitle(), QStringLiteral("Multiple Solutions Viewer"));
-    QCOMPARE(viewer.Memo1->geometry().height(), 375);
-    QCOMPARE(viewer.Button1->pos(), QPoint(427, 384));
-    QVERIFY(viewer.Memo1->isReadOnly());
+    QCOMPARE(viewer.solutionsText->geometry().height(), 375);
+    QCOMPARE(viewer.closeButton->pos(), QPoint(427, 384));
+    QVERIFY(viewer.solutionsText->isReadOnly());
 
     const std::string other =
         "534276918678195342192348567859761423426853791713924856961537284287419635345682179";
     viewer.SetLines(TwoSolutionsLines(
         kSolution, other, [&language](std::string_view key) { return language.LangText(key); }));
-    const QStringList lines = viewer.Memo1->toPlainText().split(QLatin1Char('\n'));
+    const QStringList lines = viewer.solutionsText->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 22);
     QCOMPARE(lines[0], QStringLiteral("Solution 1:"));
     QCOMPARE(lines[1], QStringLiteral("534678912"));
