@@ -55,7 +55,7 @@ class HintSession {
   SearchNotice beforeSearch_;
 };
 
-// After the hint window has closed: the digit digitCounters and a history step, and on a solved
+// After the hint window has closed: the digit counters and a history step, and on a solved
 // board the completion label, the stopped clock and disabled branch buttons. No message: the
 // player watched the last digit go in.
 void AfterHintWindow(Game& game);

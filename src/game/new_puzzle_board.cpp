@@ -37,7 +37,7 @@ void LoadPuzzleFromBoard(GameBoard& newPuzzleBoard, const GameBoard& main) {
   ShowChange(newPuzzleBoard);
 }
 
-void NewPuzzleCellMouseDown(GameBoard& newPuzzleBoard, int row, int col, MouseButton button) {
+void ClickNewPuzzleCell(GameBoard& newPuzzleBoard, int row, int col, MouseButton button) {
   if (button != MouseButton::Left) return;
   BoardCell& cell = newPuzzleBoard.cell(row, col);
   const std::string taken = cell.digits;
@@ -49,7 +49,7 @@ void NewPuzzleCellMouseDown(GameBoard& newPuzzleBoard, int row, int col, MouseBu
   ShowChange(newPuzzleBoard);
 }
 
-void NewPuzzlePanelMouseDown(GameBoard& newPuzzleBoard, int row, int col, int digit,
+void ClickNewPuzzleCandidate(GameBoard& newPuzzleBoard, int row, int col, int digit,
                              MouseButton button) {
   if (digit < 1 || digit > 9) return;
   BoardCell& cell = newPuzzleBoard.cell(row, col);

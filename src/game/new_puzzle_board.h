@@ -21,11 +21,11 @@ void LoadPuzzleFromBoard(GameBoard& newPuzzleBoard, const GameBoard& main);
 
 // Left button on a cell: the cell becomes open with its free digits, and an entered digit it
 // held goes back to the open peers where it is free again. Other buttons do nothing.
-void NewPuzzleCellMouseDown(GameBoard& newPuzzleBoard, int row, int col, MouseButton button);
+void ClickNewPuzzleCell(GameBoard& newPuzzleBoard, int row, int col, MouseButton button);
 
 // Left button on candidate `digit`: the digit is entered and struck from the open peers.
 // Right button: the candidate is struck from this cell alone. Other buttons do nothing.
-void NewPuzzlePanelMouseDown(GameBoard& newPuzzleBoard, int row, int col, int digit,
+void ClickNewPuzzleCandidate(GameBoard& newPuzzleBoard, int row, int col, int digit,
                              MouseButton button);
 
 }  // namespace vexlo

@@ -86,7 +86,7 @@ bool PlayNewPuzzle(Game& game, const GameBoard& newPuzzleBoard) {
 
   ClearBoardForLoading(game);  // also clears the marking and unchecks "Marking"
   CopyPuzzle(game, newPuzzleBoard);
-  // With several solutions none of them is the puzzle's: "ShowPanels Solution" searches anew.
+  // With several solutions none of them is the puzzle's: "Show Solution" searches anew.
   if (check.result == Uniqueness::Unique) game.puzzle.LoadSolution(check.s1);
   game.LoadBoardFromHolder(false);
   // The mode is settled before the history starts, so that its first step is the board shown.

@@ -1,4 +1,4 @@
-// The digit digitCounters under the board.
+// The digit counters under the board.
 #include "game/board_walk.h"
 #include "game/game.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// "ShowPanels Solution": the stored solution of the puzzle, or one computed by the solver for a
+// "Show Solution": the stored solution of the puzzle, or one computed by the solver for a
 // puzzle typed in, or two different solutions when it has several. The game is not changed.
 
 #include <string>

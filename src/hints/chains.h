@@ -42,7 +42,7 @@ class ChainSearch {
   std::array<std::array<std::array<std::uint8_t, 3>, kCells>, 9> strong_{};
   DigitTable strongCount_{};
   std::array<CellSet, 9> holders_{};  // cells holding each digit
-  // Visit marks: a puzzleCell counts as reached in the current search when its mark is stamp_.
+  // Visit marks: a node counts as reached in the current search when its mark is stamp_.
   StampTable onMark_{};
   StampTable offMark_{};
   std::uint32_t stamp_ = 0;

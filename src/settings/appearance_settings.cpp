@@ -29,8 +29,8 @@ std::optional<AppearanceSettings> SettingsFromStore(const AppearanceStore& store
   };
   AppearanceSettings s;
   s.backgroundDefault = flag(V::BackgroundUseDefault);
-  s.boardColor1 = color(V::BoardColor1);
-  s.boardColor2 = color(V::BoardColor2);
+  s.boxColorOdd = color(V::BoxColorOdd);
+  s.boxColorEven = color(V::BoxColorEven);
   s.fontDefault = flag(V::FontUseDefault);
   s.fontFix = color(V::FontColorFix);
   s.fontBig = color(V::FontColorBig);
@@ -48,8 +48,8 @@ void WriteGroup(const AppearanceSettings& s, AppearanceGroup group, AppearanceSt
   switch (group) {
     case AppearanceGroup::Background:
       store[V::BackgroundUseDefault] = flag(s.backgroundDefault);
-      store[V::BoardColor1] = text(s.boardColor1);
-      store[V::BoardColor2] = text(s.boardColor2);
+      store[V::BoxColorOdd] = text(s.boxColorOdd);
+      store[V::BoxColorEven] = text(s.boxColorEven);
       break;
     case AppearanceGroup::Digits:
       store[V::FontUseDefault] = flag(s.fontDefault);
@@ -76,8 +76,8 @@ AppearanceSettings ReloadAppearance(AppearanceStore& store, KeyValueStore& backe
 
 void ApplyAppearance(const AppearanceSettings& s, GameBoard& board) {
   namespace b = builtin_appearance;
-  board.boxColorOdd = s.backgroundDefault ? b::kBackground1 : s.boardColor1;
-  board.boxColorEven = s.backgroundDefault ? b::kBackground2 : s.boardColor2;
+  board.boxColorOdd = s.backgroundDefault ? b::kBoxColorOdd : s.boxColorOdd;
+  board.boxColorEven = s.backgroundDefault ? b::kBoxColorEven : s.boxColorEven;
   board.givenFontColor = s.fontDefault ? b::kFontFix : s.fontFix;
   board.bigNumberFontColor = s.fontDefault ? b::kFontBig : s.fontBig;
   board.candidateFontColor = s.fontDefault ? b::kFontCandidate : s.fontCandidate;

@@ -16,8 +16,8 @@ enum class AppearanceGroup { Background, Digits, Highlight };
 
 // Colours a group uses while its "Default Color" switch is on.
 namespace builtin_appearance {
-inline constexpr Color kBackground1 = colors::kWhite;
-inline constexpr Color kBackground2 = Rgb(247, 247, 217);  // 14284791
+inline constexpr Color kBoxColorOdd = colors::kWhite;
+inline constexpr Color kBoxColorEven = Rgb(247, 247, 217);  // 14284791
 inline constexpr Color kFontFix = colors::kBlack;
 inline constexpr Color kFontBig = colors::kBlue;
 inline constexpr Color kFontCandidate = colors::kBlack;
@@ -26,8 +26,8 @@ inline constexpr Color kHighlight = Rgb(255, 255, 0);  // 65535
 
 struct AppearanceSettings {
   bool backgroundDefault = true;
-  Color boardColor1 = 0;
-  Color boardColor2 = 0;
+  Color boxColorOdd = 0;
+  Color boxColorEven = 0;
   bool fontDefault = true;
   Color fontFix = 0;
   Color fontBig = 0;

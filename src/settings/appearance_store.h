@@ -15,8 +15,8 @@ namespace vexlo {
 // The nine values in the order they are read and written.
 enum class AppearanceValue : std::size_t {
   BackgroundUseDefault,
-  BoardColor1,
-  BoardColor2,
+  BoxColorOdd,
+  BoxColorEven,
   FontUseDefault,
   FontColorFix,
   FontColorBig,

@@ -36,7 +36,7 @@ std::string EscapeHtml(std::string_view text) {
   return out;
 }
 
-// The nine boxes of one band of three, 16 lines each; cell lines start with "puzzleCell" + row +
+// The nine boxes of one band of three, 16 lines each; cell lines start with "node" + row +
 // col.
 void AddBand(std::vector<std::string>& page, int band) {
   const char bandLetter = static_cast<char>('A' + band);

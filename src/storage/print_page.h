@@ -35,7 +35,7 @@ inline constexpr int kPrintBylineLine = 14;
 // The page template with its sample cell lines; lines are 1-based in the comments only.
 std::vector<std::string> PrintTemplate(int rowLabelPixels);
 
-// 1-based number of the first line from line 39 on that starts with "puzzleCell" + row + column;
+// 1-based number of the first line from line 39 on that starts with "node" + row + column;
 // 1 when there is none.
 int FindCellLine(const std::vector<std::string>& page, int row, int col);
 

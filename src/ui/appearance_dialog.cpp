@@ -150,8 +150,8 @@ void AppearanceDialog::WireControls() {
 
 void AppearanceDialog::ShowInControls(const AppearanceSettings& s) {
   backgroundDefaultBox_->setChecked(s.backgroundDefault);
-  boxColorOddPanel_->setColor(s.boardColor1);
-  boxColorEvenPanel_->setColor(s.boardColor2);
+  boxColorOddPanel_->setColor(s.boxColorOdd);
+  boxColorEvenPanel_->setColor(s.boxColorEven);
   digitsDefaultBox_->setChecked(s.fontDefault);
   givenColorPanel_->setColor(s.fontFix);
   bigNumberColorPanel_->setColor(s.fontBig);
@@ -163,8 +163,8 @@ void AppearanceDialog::ShowInControls(const AppearanceSettings& s) {
 AppearanceSettings AppearanceDialog::FromControls() const {
   AppearanceSettings s;
   s.backgroundDefault = backgroundDefaultBox_->isChecked();
-  s.boardColor1 = boxColorOddPanel_->color();
-  s.boardColor2 = boxColorEvenPanel_->color();
+  s.boxColorOdd = boxColorOddPanel_->color();
+  s.boxColorEven = boxColorEvenPanel_->color();
   s.fontDefault = digitsDefaultBox_->isChecked();
   s.fontFix = givenColorPanel_->color();
   s.fontBig = bigNumberColorPanel_->color();

@@ -137,9 +137,9 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
   const BoardHit hit = HitAt(event->position().toPoint());
   const MouseButton button = MouseButtonOf(event->button());
   if (hit.isPanel()) {
-    emit panelMouseDown(hit.row, hit.col, hit.digit, button);
+    emit candidatePressed(hit.row, hit.col, hit.digit, button);
   } else if (hit.isCell()) {
-    emit cellMouseDown(hit.row, hit.col, button);
+    emit cellPressed(hit.row, hit.col, button);
   }
 }
 

@@ -44,8 +44,8 @@ class BoardView : public QWidget {
   void refresh();
 
  signals:
-  void cellMouseDown(int row, int col, vexlo::MouseButton button);
-  void panelMouseDown(int row, int col, int digit, vexlo::MouseButton button);
+  void cellPressed(int row, int col, vexlo::MouseButton button);
+  void candidatePressed(int row, int col, int digit, vexlo::MouseButton button);
   void cellEntered(int row, int col);
   void cellLeft(int row, int col);
   void panelEntered(int row, int col, int digit);

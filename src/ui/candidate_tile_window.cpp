@@ -95,8 +95,8 @@ CandidateTileWindow::CandidateTileWindow(Game& game, const ActiveLanguage& langu
     });
     A[d - 1] = button;
   }
-  AdvGlowButton1 = makeButton(QStringLiteral("AdvGlowButton1"), QRect(3, 83, 62, 20));
-  connect(AdvGlowButton1, &QToolButton::clicked, this, [this] {
+  automaticButton_ = makeButton(QStringLiteral("AdvGlowButton1"), QRect(3, 83, 62, 20));
+  connect(automaticButton_, &QToolButton::clicked, this, [this] {
     game_.FillTileAutomatically();
     Changed();
   });
@@ -112,8 +112,8 @@ CandidateTileWindow::CandidateTileWindow(Game& game, const ActiveLanguage& langu
 
   FollowLanguage(this, [this, &language] {
     setFont(UnifiedFont());
-    AdvGlowButton1->setText(QString::fromStdString(language.LangText("frmtile.advglowbutton1")));
-    FitCaption(AdvGlowButton1);
+    automaticButton_->setText(QString::fromStdString(language.LangText("frmtile.advglowbutton1")));
+    FitCaption(automaticButton_);
   });
 }
 

@@ -35,7 +35,7 @@ class CandidateTileWindow : public QWidget {
   bool hadKeyboard() const { return hadKeyboard_; }
 
   QToolButton* digitButton(int digit) const { return A[digit - 1]; }
-  QToolButton* automaticButton() const { return AdvGlowButton1; }
+  QToolButton* automaticButton() const { return automaticButton_; }
 
  signals:
   void gameChanged();  // after every click and key: the main window shows the game again
@@ -54,7 +54,7 @@ class CandidateTileWindow : public QWidget {
 
   Game& game_;
   std::array<QToolButton*, 9> A{};
-  QToolButton* AdvGlowButton1 = nullptr;
+  QToolButton* automaticButton_ = nullptr;
   QPoint dragOffset_;  // from the pointer to the tile's corner while dragging
   bool dragging_ = false;
   bool hadKeyboard_ = false;

@@ -57,13 +57,13 @@ HintWindow::HintWindow(const ActiveLanguage& language, QWidget* parent)
   hintButton->setDefault(true);
   connect(hintButton, &QPushButton::clicked, this, &HintWindow::Advance);
 
-  button2 = new QPushButton(this);
-  button2->setObjectName(QStringLiteral("button2"));
-  button2->setGeometry(475, 42, 113, 33);
-  button2->setAutoDefault(false);
-  connect(button2, &QPushButton::clicked, this, &QDialog::reject);
+  closeButton = new QPushButton(this);
+  closeButton->setObjectName(QStringLiteral("button2"));
+  closeButton->setGeometry(475, 42, 113, 33);
+  closeButton->setAutoDefault(false);
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 
-  setTabOrder(hintButton, button2);
+  setTabOrder(hintButton, closeButton);
   FollowLanguage(this, [this] { ApplyTexts(); });
 }
 
@@ -142,8 +142,8 @@ void HintWindow::done(int result) {
   QDialog::done(result);
 }
 
-void btShowhintClick(HintWindow& window, hints::HintEngine& engine, Game& game, BoardView* view,
-                     const QWidget* mainWindow) {
+void RunHintWindow(HintWindow& window, hints::HintEngine& engine, Game& game, BoardView* view,
+                   const QWidget* mainWindow) {
   window.Run(engine, HintWiringOf(game), view, mainWindow);
   AfterHintWindow(game);
   if (view != nullptr) view->refresh();

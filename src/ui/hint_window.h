@@ -48,7 +48,7 @@ class HintWindow : public QDialog {
 
   QTextEdit* hintText = nullptr;
   QPushButton* hintButton = nullptr;
-  QPushButton* button2 = nullptr;
+  QPushButton* closeButton = nullptr;
 
  public slots:
   void Advance();
@@ -64,10 +64,10 @@ class HintWindow : public QDialog {
   BoardView* view_ = nullptr;
 };
 
-// The main window's "ShowPanels hint": the hint window over the game's board and, after it closed,
-// the digitCounters, a history step and, on a solved board, the end of the game. The caller then
+// The main window's "Show hint": the hint window over the game's board and, after it closed,
+// the counters, a history step and, on a solved board, the end of the game. The caller then
 // shows the game's state in its widgets as after any other command.
-void btShowhintClick(HintWindow& window, hints::HintEngine& engine, Game& game, BoardView* view,
-                     const QWidget* mainWindow);
+void RunHintWindow(HintWindow& window, hints::HintEngine& engine, Game& game, BoardView* view,
+                   const QWidget* mainWindow);
 
 }  // namespace vexlo::ui

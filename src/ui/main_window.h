@@ -1,6 +1,6 @@
 #pragma once
 // The main window: the board with its labels, the tool bars, the right-hand column with the
-// operation modes, digit buttons, marking controls and digit digitCounters, and the status bar.
+// operation modes, digit buttons, marking controls and digit counters, and the status bar.
 // It owns the game, forwards the player's commands to it and re-reads the game's state into
 // its widgets afterwards. Every control carries its table name as objectName, which is also
 // the key of its texts in the language tables.

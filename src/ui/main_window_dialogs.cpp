@@ -1,5 +1,5 @@
 // The main window's commands that open a window over the board: the hint window, Check Error,
-// ShowPanels Solution, the printable page, copying to the clipboard, saving a picture and making a
+// Show Solution, the printable page, copying to the clipboard, saving a picture and making a
 // puzzle of one's own.
 #include <QRadioButton>
 
@@ -25,7 +25,7 @@ void MainWindow::WireBoardDialogs() {
 
   OnClick("btShowhint", [this] {
     if (!game_->boardEnabled) return;
-    btShowhintClick(*hintWindow_, hintEngine_, *game_, boardView_, this);
+    RunHintWindow(*hintWindow_, hintEngine_, *game_, boardView_, this);
     ShowGame();
   });
   OnClick("btcheck", [this] {

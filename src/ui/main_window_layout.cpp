@@ -369,7 +369,7 @@ void MainWindow::CreateRightColumn(QWidget* client) {
     help->raise();
   }
 
-  // The digit digitCounters, counter 1 leftmost, alternately 12 and 13 pixels apart.
+  // The digit counters, counter 1 leftmost, alternately 12 and 13 pixels apart.
   for (int d = 1, left = 481; d <= 9; ++d) {
     auto* counter = new DigitCounterBar(column);
     counter->setObjectName(QStringLiteral("ProgressBar%1").arg(d));

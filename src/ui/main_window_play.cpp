@@ -1,4 +1,4 @@
-// The main window's play wiring: mouse on the board, digit buttons and digitCounters, the digit
+// The main window's play wiring: mouse on the board, digit buttons and counters, the digit
 // keys and Tab, the step and branch buttons with undo and redo keys, and the status-bar
 // help texts.
 #include <QAction>
@@ -21,12 +21,11 @@
 namespace vexlo::ui {
 
 void MainWindow::WirePlay() {
-  connect(boardView_, &BoardView::cellMouseDown, this,
-          [this](int row, int col, MouseButton button) {
-            game_->ClickCell(row, col, button);
-            ShowGame();
-          });
-  connect(boardView_, &BoardView::panelMouseDown, this,
+  connect(boardView_, &BoardView::cellPressed, this, [this](int row, int col, MouseButton button) {
+    game_->ClickCell(row, col, button);
+    ShowGame();
+  });
+  connect(boardView_, &BoardView::candidatePressed, this,
           [this](int row, int col, int digit, MouseButton button) {
             game_->ClickCandidate(row, col, digit, button);
             ShowGame();

@@ -75,14 +75,14 @@ NewPuzzleDialog::NewPuzzleDialog(Game& game, const ActiveLanguage& language, QWi
 NewPuzzleDialog::~NewPuzzleDialog() = default;
 
 void NewPuzzleDialog::WireBoard() {
-  connect(newPuzzleBoardView_, &BoardView::cellMouseDown, this,
+  connect(newPuzzleBoardView_, &BoardView::cellPressed, this,
           [this](int row, int col, MouseButton button) {
-            NewPuzzleCellMouseDown(newPuzzleBoard_, row, col, button);
+            ClickNewPuzzleCell(newPuzzleBoard_, row, col, button);
             Redraw();
           });
-  connect(newPuzzleBoardView_, &BoardView::panelMouseDown, this,
+  connect(newPuzzleBoardView_, &BoardView::candidatePressed, this,
           [this](int row, int col, int digit, MouseButton button) {
-            NewPuzzlePanelMouseDown(newPuzzleBoard_, row, col, digit, button);
+            ClickNewPuzzleCandidate(newPuzzleBoard_, row, col, digit, button);
             Redraw();
           });
   auto hover = [this](int row, int col, int digit, bool on) {

@@ -88,21 +88,21 @@ PrintDialog::PrintDialog(const ActiveLanguage& language, Prompt& prompt, UrlOpen
   }
   paperItems_[0]->setChecked(true);
 
-  SpeedButton1 = new QPushButton(this);
-  SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-  SpeedButton1->setDefault(true);
-  SpeedButton2 = new QPushButton(this);
-  SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-  connect(SpeedButton1, &QPushButton::clicked, this, [this] { PrintBoard(); });
-  connect(SpeedButton2, &QPushButton::clicked, this, &QDialog::reject);
+  okButton_ = new QPushButton(this);
+  okButton_->setObjectName(QStringLiteral("SpeedButton1"));
+  okButton_->setDefault(true);
+  cancelButton_ = new QPushButton(this);
+  cancelButton_->setObjectName(QStringLiteral("SpeedButton2"));
+  connect(okButton_, &QPushButton::clicked, this, [this] { PrintBoard(); });
+  connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* groups = new QHBoxLayout;
   groups->addWidget(styleGroup_);
   groups->addWidget(paperSizeGroup_);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(SpeedButton1);
-  buttons->addWidget(SpeedButton2);
+  buttons->addWidget(okButton_);
+  buttons->addWidget(cancelButton_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(groups);
   layout->addLayout(buttons);

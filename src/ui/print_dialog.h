@@ -61,8 +61,8 @@ class PrintDialog : public QDialog {
   QRadioButton* withCandidatesButton_ = nullptr;  // With Candidates
   QGroupBox* paperSizeGroup_ = nullptr;           // A4, A3, A2
   std::array<QRadioButton*, 3> paperItems_{};
-  QPushButton* SpeedButton1 = nullptr;  // OK
-  QPushButton* SpeedButton2 = nullptr;  // Cancel
+  QPushButton* okButton_ = nullptr;      // OK
+  QPushButton* cancelButton_ = nullptr;  // Cancel
 };
 
 }  // namespace vexlo::ui

@@ -1,5 +1,5 @@
 #pragma once
-// The main window's "Check Error" and "ShowPanels Solution" commands with their windows.
+// The main window's "Check Error" and "Show Solution" commands with their windows.
 
 class QWidget;
 

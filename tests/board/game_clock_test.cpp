@@ -5,7 +5,7 @@
 namespace vexlo {
 namespace {
 
-TEST(TimeLabelTest, TimeTextHasNoLeadingZeros) {
+TEST(GameClockTest, TimeTextHasNoLeadingZeros) {
   const struct {
     std::int64_t seconds;
     const char* text;
@@ -14,7 +14,7 @@ TEST(TimeLabelTest, TimeTextHasNoLeadingZeros) {
   for (const auto& tc : cases) EXPECT_EQ(GameClock::TimeText(tc.seconds), tc.text) << tc.seconds;
 }
 
-TEST(TimeLabelTest, SettingMsSetsTheCaptionInWholeSeconds) {
+TEST(GameClockTest, SettingMsSetsTheCaptionInWholeSeconds) {
   GameClock clock;
   EXPECT_EQ(clock.caption(), "0:0:0");
   clock.SetMilliseconds(999);
@@ -25,7 +25,7 @@ TEST(TimeLabelTest, SettingMsSetsTheCaptionInWholeSeconds) {
   EXPECT_EQ(clock.caption(), "1:2:5");
 }
 
-TEST(TimeLabelTest, TicksAddTheIntervalAndStoppingKeepsTheTime) {
+TEST(GameClockTest, TicksAddTheIntervalAndStoppingKeepsTheTime) {
   GameClock clock;
   clock.tickMs = 100;
   clock.running = true;

@@ -1,7 +1,7 @@
 #pragma once
 // A slow, step-by-step backtracking solver kept only to check the real one: it walks the
 // grid exactly as the plain algorithm does (first empty cell, digits ascending, naked and
-// hidden singles after every guess, a full copy of the grid per guess). A puzzleCell cap turns
+// hidden singles after every guess, a full copy of the grid per guess). A node cap turns
 // hopeless searches into "undecided".
 
 #include <optional>

@@ -1,6 +1,6 @@
 // Playing with the mouse and keyboard: cell and candidate clicks in the three operation
 // modes, the mode switch with its candidate fill and question, the digit buttons, keys and
-// digitCounters, the status-bar help texts and the completion of the puzzle.
+// counters, the status-bar help texts and the completion of the puzzle.
 #include <gtest/gtest.h>
 
 #include "game/board_walk.h"
@@ -191,7 +191,7 @@ TEST(ModeSwitch, CandidateFillRecomputesOnlyWhenACellIsEmpty) {
   }
 }
 
-TEST(FinishSolvedGame, ACellClickSolvesStopsTheClockAndClosesTheBranchButtons) {
+TEST(SolvingThePuzzle, ACellClickSolvesStopsTheClockAndClosesTheBranchButtons) {
   PlayFixture f;
   f.game.clock.running = true;
   f.game.StartBranch();
@@ -205,7 +205,7 @@ TEST(FinishSolvedGame, ACellClickSolvesStopsTheClockAndClosesTheBranchButtons) {
                f.game.history.buttons.rejectBranch);
 }
 
-TEST(FinishSolvedGame, ACandidatePanelSolvesAndLeavesTheBranchButtons) {
+TEST(SolvingThePuzzle, ACandidatePanelSolvesAndLeavesTheBranchButtons) {
   PlayFixture f;
   f.game.SetMode(OperationMode::AllCandidates);
   f.game.StartBranch();
@@ -216,7 +216,7 @@ TEST(FinishSolvedGame, ACandidatePanelSolvesAndLeavesTheBranchButtons) {
   EXPECT_TRUE(f.game.history.buttons.acceptBranch && f.game.history.buttons.rejectBranch);
 }
 
-TEST(FinishSolvedGame, AFullBoardWithAClashIsNotSolved) {
+TEST(SolvingThePuzzle, AFullBoardWithAClashIsNotSolved) {
   PlayFixture f;
   f.FillAllBut(1, 3);
   f.Select(7);  // row 1 holds a given 7

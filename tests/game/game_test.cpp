@@ -1,4 +1,4 @@
-// Start-up, new game, restart and the digit digitCounters of the main window's game state.
+// Start-up, new game, restart and the digit counters of the main window's game state.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,8 +37,7 @@ TEST(StartUp, LeavesAnEmptyDisabledBoardOfFixedCells) {
   EXPECT_EQ(CountCells(game.board, CellState::Fixed), 81);
   EXPECT_FALSE(AnyCell(game.board, [](const BoardCell& c) { return !c.digits.empty(); }));
   EXPECT_EQ(CounterSum(game), 0);
-  EXPECT_EQ(game.history.steps(),
-            std::vector<std::string>{std::string(kPlaceholderStep)});
+  EXPECT_EQ(game.history.steps(), std::vector<std::string>{std::string(kPlaceholderStep)});
   EXPECT_EQ(game.history.currentStep(), 0);
   EXPECT_TRUE(game.history.branchPoint().empty());
   EXPECT_FALSE(AnyHistoryButton(game.history.buttons));

@@ -19,8 +19,8 @@ struct NewPuzzleBoard : ::testing::Test {
 };
 
 TEST_F(NewPuzzleBoard, EnteringADigitStrikesItFromOpenPeersAndTakingItBackReturnsIt) {
-  NewPuzzlePanelMouseDown(newPuzzleBoard, 5, 2, 5, MouseButton::Left);  // E2 = 5 first
-  NewPuzzlePanelMouseDown(newPuzzleBoard, 1, 1, 5, MouseButton::Left);  // then A1 = 5 (no clash)
+  ClickNewPuzzleCandidate(newPuzzleBoard, 5, 2, 5, MouseButton::Left);  // E2 = 5 first
+  ClickNewPuzzleCandidate(newPuzzleBoard, 1, 1, 5, MouseButton::Left);  // then A1 = 5 (no clash)
   EXPECT_EQ(Text(1, 1), "5");
   EXPECT_EQ(State(1, 1), CellState::BigNumber);
   EXPECT_EQ(Text(1, 9), "12346789");   // row peer
@@ -28,7 +28,7 @@ TEST_F(NewPuzzleBoard, EnteringADigitStrikesItFromOpenPeersAndTakingItBackReturn
   EXPECT_EQ(Text(9, 9), "123456789");  // no peer
   EXPECT_FALSE(newPuzzleBoard.cell(1, 1).panel(5).visible);
 
-  NewPuzzleCellMouseDown(newPuzzleBoard, 1, 1, MouseButton::Left);
+  ClickNewPuzzleCell(newPuzzleBoard, 1, 1, MouseButton::Left);
   EXPECT_EQ(State(1, 1), CellState::Open);
   EXPECT_EQ(Text(1, 1), "123456789");
   EXPECT_EQ(Text(1, 9), "123467895");  // given back, at the end
@@ -38,41 +38,41 @@ TEST_F(NewPuzzleBoard, EnteringADigitStrikesItFromOpenPeersAndTakingItBackReturn
 
 TEST_F(NewPuzzleBoard, RightClickStrikesOneCandidateOfThatCellOnly) {
   newPuzzleBoard.cell(3, 3).digits = "1357";
-  NewPuzzlePanelMouseDown(newPuzzleBoard, 3, 3, 5, MouseButton::Right);
+  ClickNewPuzzleCandidate(newPuzzleBoard, 3, 3, 5, MouseButton::Right);
   EXPECT_EQ(Text(3, 3), "137");
   EXPECT_EQ(State(3, 3), CellState::Open);
   EXPECT_EQ(Text(3, 4), "123456789");
-  NewPuzzlePanelMouseDown(newPuzzleBoard, 3, 3, 5, MouseButton::Right);  // already gone
+  ClickNewPuzzleCandidate(newPuzzleBoard, 3, 3, 5, MouseButton::Right);  // already gone
   EXPECT_EQ(Text(3, 3), "137");
 }
 
 TEST_F(NewPuzzleBoard, MiddleButtonChangesNothing) {
-  NewPuzzlePanelMouseDown(newPuzzleBoard, 1, 1, 4, MouseButton::Left);
-  NewPuzzlePanelMouseDown(newPuzzleBoard, 1, 5, 3, MouseButton::Middle);
-  NewPuzzleCellMouseDown(newPuzzleBoard, 1, 1, MouseButton::Middle);
-  NewPuzzleCellMouseDown(newPuzzleBoard, 1, 1, MouseButton::Right);
+  ClickNewPuzzleCandidate(newPuzzleBoard, 1, 1, 4, MouseButton::Left);
+  ClickNewPuzzleCandidate(newPuzzleBoard, 1, 5, 3, MouseButton::Middle);
+  ClickNewPuzzleCell(newPuzzleBoard, 1, 1, MouseButton::Middle);
+  ClickNewPuzzleCell(newPuzzleBoard, 1, 1, MouseButton::Right);
   EXPECT_EQ(Text(1, 1), "4");
   EXPECT_EQ(Text(1, 5), "12356789");
 }
 
 TEST_F(NewPuzzleBoard, ClickOnAnOpenCellRecomputesItWithoutRepeatingDigitsInPeers) {
-  NewPuzzlePanelMouseDown(newPuzzleBoard, 9, 1, 7, MouseButton::Left);
+  ClickNewPuzzleCandidate(newPuzzleBoard, 9, 1, 7, MouseButton::Left);
   newPuzzleBoard.cell(1, 1).digits = "345";
   newPuzzleBoard.cell(1, 2).digits = "35";
-  NewPuzzleCellMouseDown(newPuzzleBoard, 1, 1, MouseButton::Left);
+  ClickNewPuzzleCell(newPuzzleBoard, 1, 1, MouseButton::Left);
   EXPECT_EQ(Text(1, 1), "12345689");
   EXPECT_EQ(Text(1, 2), "35");
 }
 
 TEST_F(NewPuzzleBoard, ClashingEntriesAreMarkedAndBothKept) {
-  NewPuzzlePanelMouseDown(newPuzzleBoard, 1, 1, 6, MouseButton::Left);
+  ClickNewPuzzleCandidate(newPuzzleBoard, 1, 1, 6, MouseButton::Left);
   newPuzzleBoard.cell(1, 8).digits = "67";  // as a candidate grid import may leave it
-  NewPuzzlePanelMouseDown(newPuzzleBoard, 1, 8, 6, MouseButton::Left);
+  ClickNewPuzzleCandidate(newPuzzleBoard, 1, 8, 6, MouseButton::Left);
   EXPECT_EQ(Text(1, 1), "6");
   EXPECT_EQ(Text(1, 8), "6");
   EXPECT_TRUE(newPuzzleBoard.cell(1, 1).isError || newPuzzleBoard.cell(1, 8).isError);
 
-  NewPuzzleCellMouseDown(newPuzzleBoard, 1, 8, MouseButton::Left);
+  ClickNewPuzzleCell(newPuzzleBoard, 1, 8, MouseButton::Left);
   EXPECT_FALSE(newPuzzleBoard.cell(1, 1).isError);
 }
 

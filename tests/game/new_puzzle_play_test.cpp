@@ -111,7 +111,7 @@ TEST(NewPuzzlePlay, AUniquePuzzleBecomesTheGameAtLevelUnknown) {
 TEST(NewPuzzlePlay, EditedCandidatesStartInAllCandidatesAndAreKept) {
   NewPuzzleFixture f;
   f.Enter(kPuzzle);
-  NewPuzzlePanelMouseDown(f.newPuzzleBoard, 1, 3, 2, MouseButton::Right);  // A3 "124" -> "14"
+  ClickNewPuzzleCandidate(f.newPuzzleBoard, 1, 3, 2, MouseButton::Right);  // A3 "124" -> "14"
   ASSERT_EQ(f.newPuzzleBoard.cell(1, 3).digits, "14");
 
   ASSERT_TRUE(PlayNewPuzzle(f.game, f.newPuzzleBoard));

@@ -1,4 +1,4 @@
-// "ShowPanels Solution": the stored solution without the solver, a typed-in puzzle through the
+// "Show Solution": the stored solution without the solver, a typed-in puzzle through the
 // solver, two solutions as text, no solution as a message; the game itself is not changed.
 #include <gtest/gtest.h>
 

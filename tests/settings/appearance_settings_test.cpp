@@ -58,7 +58,7 @@ TEST(AppearanceSettings, DamagedColourResetsEveryValueInStoreAndBackend) {
     MemoryKeyValueStore backend;
     AppearanceStore store = DefaultStore();
     store[V::BackgroundUseDefault] = "0";
-    store[V::BoardColor1] = "255";
+    store[V::BoxColorOdd] = "255";
     store[V::HighlightColor] = damaged;
     SaveAppearanceStore(store, backend);
 
@@ -74,7 +74,7 @@ TEST(AppearanceSettings, DamagedColourResetsEveryValueInStoreAndBackend) {
 TEST(AppearanceSettings, WriteGroupTouchesOnlyThatGroup) {
   AppearanceSettings s = *SettingsFromStore(DefaultStore());
   s.backgroundDefault = false;
-  s.boardColor1 = 255;
+  s.boxColorOdd = 255;
   s.fontDefault = false;
   s.fontBig = 128;
   AppearanceStore store = DefaultStore();
@@ -82,7 +82,7 @@ TEST(AppearanceSettings, WriteGroupTouchesOnlyThatGroup) {
   EXPECT_EQ(store[V::FontUseDefault], "0");
   EXPECT_EQ(store[V::FontColorBig], "128");
   EXPECT_EQ(store[V::BackgroundUseDefault], "1");
-  EXPECT_EQ(store[V::BoardColor1], "13891060");
+  EXPECT_EQ(store[V::BoxColorOdd], "13891060");
 }
 
 TEST(AppearanceSettings, DefaultSwitchesApplyTheBuiltInColours) {

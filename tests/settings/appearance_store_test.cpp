@@ -26,8 +26,8 @@ TEST(AppearanceStore, FirstRunWritesTheNineDefaultsUnderTheirNames) {
   AppearanceStore store;
   LoadAppearanceStore(store, backend);
   EXPECT_EQ(backend.values, kDefaultBackend);
-  EXPECT_EQ(store[V::BoardColor1], "13891060");
-  EXPECT_EQ(store[V::BoardColor2], "13891060");
+  EXPECT_EQ(store[V::BoxColorOdd], "13891060");
+  EXPECT_EQ(store[V::BoxColorEven], "13891060");
   EXPECT_EQ(store[V::HighlightColor], "65535");
 }
 
@@ -59,7 +59,7 @@ TEST(AppearanceStore, OtherMissingValuesReadAsEmptyText) {
   backend.values = {{"reg_board_background_use_default", "0"}, {"reg_Board_color1", "255"}};
   AppearanceStore store;
   LoadAppearanceStore(store, backend);
-  EXPECT_EQ(store[V::BoardColor1], "255");
+  EXPECT_EQ(store[V::BoxColorOdd], "255");
   EXPECT_EQ(store[V::HighlightColor], "");
   EXPECT_EQ(backend.writes, 0);
 }

@@ -90,8 +90,8 @@ class BoardViewTest : public QObject {
   }
 
   void clicksReportCellOrPanelWithTheButton() {
-    QSignalSpy cells(view_.get(), &BoardView::cellMouseDown);
-    QSignalSpy panels(view_.get(), &BoardView::panelMouseDown);
+    QSignalSpy cells(view_.get(), &BoardView::cellPressed);
+    QSignalSpy panels(view_.get(), &BoardView::candidatePressed);
     QTest::mouseClick(view_.get(), Qt::RightButton, {}, QPoint(48 + 20, 2 + 20));
     QCOMPARE(panels.count(), 1);
     QCOMPARE(panels[0][2].toInt(), 5);

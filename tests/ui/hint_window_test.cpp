@@ -74,7 +74,7 @@ void SaveShot(const QImage& image, const char* name) {
 
 }  // namespace
 
-class HintDialogTest : public QObject {
+class HintWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -82,7 +82,7 @@ class HintDialogTest : public QObject {
     Table t;
     QCOMPARE(t.window.size(), QSize(593, 82));
     QCOMPARE(t.window.windowTitle(), QStringLiteral("Show Hint"));
-    QCOMPARE(t.window.button2->text(), QStringLiteral("Close"));
+    QCOMPARE(t.window.closeButton->text(), QStringLiteral("Close"));
     QCOMPARE(t.window.hintButton->geometry(), QRect(475, 3, 113, 33));
     QCOMPARE(t.window.hintText->geometry(), QRect(3, 3, 462, 73));
     QVERIFY(t.window.hintText->isReadOnly());
@@ -128,7 +128,7 @@ class HintDialogTest : public QObject {
       QCOMPARE(t.Caption(), QStringLiteral("Do It For Me"));
       QVERIFY(!t.Text().isEmpty());
     }
-    QTest::mouseClick(t.window.button2, Qt::LeftButton);
+    QTest::mouseClick(t.window.closeButton, Qt::LeftButton);
     QVERIFY(!t.window.isVisible());
   }
 
@@ -170,5 +170,5 @@ class HintDialogTest : public QObject {
   }
 };
 
-QTEST_MAIN(HintDialogTest)
+QTEST_MAIN(HintWindowTest)
 #include "hint_window_test.moc"

@@ -50,7 +50,7 @@ void Grab(QWidget& widget, const char* name) {
 
 }  // namespace
 
-class GameListDialogTest : public QObject {
+class SavedGamesDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -107,5 +107,5 @@ class GameListDialogTest : public QObject {
   }
 };
 
-QTEST_MAIN(GameListDialogTest)
+QTEST_MAIN(SavedGamesDialogTest)
 #include "saved_games_dialog_test.moc"
