@@ -33,11 +33,11 @@ void Game::LayBaseColors() {
 void Game::RepaintColors() {
   LayBaseColors();
   ForEachCell(board, [this](int r, int c, BoardCell& cell) {
-    if (const Color mark = colorMarks.at(r, c, 0); mark != ColorMarks::kNoMark) {
+    if (const Color mark = marking.marks.at(r, c, 0); mark != ColorMarks::kNoMark) {
       cell.background = mark;
     }
     for (int d = 1; d <= 9; ++d) {
-      if (const Color mark = colorMarks.at(r, c, d); mark != ColorMarks::kNoMark) {
+      if (const Color mark = marking.marks.at(r, c, d); mark != ColorMarks::kNoMark) {
         cell.panel(d).background = mark;
       }
     }
@@ -57,7 +57,7 @@ void Game::Highlight() {
 
 void Game::ClearMarking() {
   LayBaseColors();
-  colorMarks.Clear();
+  marking.marks.Clear();
 }
 
 }  // namespace vexlo

@@ -17,7 +17,7 @@ bool IsBlank(const std::string& text) {
 
 void Game::ClickCell(int row, int col, MouseButton button) {
   if (!boardEnabled) return;
-  if (markingOn.checked) {
+  if (marking.on.checked) {
     MarkColor(row, col, 0, button);
     return;
   }
@@ -52,7 +52,7 @@ void Game::ClickCell(int row, int col, MouseButton button) {
 
 void Game::ClickCandidate(int row, int col, int digit, MouseButton button) {
   if (!boardEnabled || digit < 1 || digit > 9) return;
-  if (markingOn.checked) {
+  if (marking.on.checked) {
     MarkColor(row, col, digit, button);
     return;
   }

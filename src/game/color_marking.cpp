@@ -1,5 +1,5 @@
 // Colour marking: while "Marking" is checked a click paints a cell or one candidate panel
-// instead of playing, and the mark goes into colorMarks, which the colour repaint lays over
+// instead of playing, and the mark goes into marking.marks, which the colour repaint lays over
 // the board after every later change.
 //
 // Marks are recorded from the click itself rather than read back from the board's colours:
@@ -22,8 +22,8 @@ void Game::MarkColor(int row, int col, int digit, MouseButton button) {
   if (button == MouseButton::Middle || digit < 0 || digit > 9) return;
   const bool paint = button == MouseButton::Left;
   const int index =
-      markingColorIndex >= 0 && markingColorIndex < static_cast<int>(kColorGridColors.size())
-          ? markingColorIndex
+      marking.colorIndex >= 0 && marking.colorIndex < static_cast<int>(kColorGridColors.size())
+          ? marking.colorIndex
           : kDefaultMarkingColorIndex;
   const Color chosen = kColorGridColors[index];
   BoardCell& cell = board.cell(row, col);
@@ -32,11 +32,12 @@ void Game::MarkColor(int row, int col, int digit, MouseButton button) {
     cell.background = paint ? chosen : BaseColor(row, col);
     cell.SetPanelColor(cell.background);
     const Color mark = paint ? MarkFor(board, chosen) : ColorMarks::kNoMark;
-    for (int part = 0; part <= 9; ++part) colorMarks.at(row, col, part) = mark;
+    for (int part = 0; part <= 9; ++part) marking.marks.at(row, col, part) = mark;
   } else {
     // Taking a panel's mark away gives it the cell's colour, which may be a mark itself.
     cell.panel(digit).background = paint ? chosen : cell.background;
-    colorMarks.at(row, col, digit) = paint ? MarkFor(board, chosen) : colorMarks.at(row, col, 0);
+    marking.marks.at(row, col, digit) =
+        paint ? MarkFor(board, chosen) : marking.marks.at(row, col, 0);
   }
   board.Touch();
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "board/color.h"
+#include "game/check_box_state.h"
 
 namespace vexlo {
 
@@ -33,6 +34,14 @@ class ColorMarks {
  private:
   static int Index(int row, int col, int part) { return ((row - 1) * 9 + (col - 1)) * 10 + part; }
   std::array<Color, 9 * 9 * 10> marks_{};
+};
+
+// Colour marking as the player sets it up: the "Marking" check box, the colour chosen in the
+// grid and the marks laid on the board.
+struct Marking {
+  CheckBoxState on{false, true};
+  int colorIndex = kDefaultMarkingColorIndex;
+  ColorMarks marks;
 };
 
 }  // namespace vexlo

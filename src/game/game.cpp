@@ -26,7 +26,7 @@ void Game::Start(const std::string& appDataRoot) {
   CreateDataFolders(dataFolder);
   if (std::string error; !EnterDataFolder(dataFolder, error)) prompt_.Tell(error);
   history.ClearBranchPoint();
-  markingColorIndex = kDefaultMarkingColorIndex;
+  marking.colorIndex = kDefaultMarkingColorIndex;
   // Until the first game the board is empty, disabled and made of fixed cells, so that it
   // accepts no moves.
   boardEnabled = false;
@@ -36,7 +36,7 @@ void Game::Start(const std::string& appDataRoot) {
     cell.state = CellState::Fixed;
     cell.SetPanelFontSize(board.candidateFontSize);
   });
-  colorMarks.Clear();
+  marking.marks.Clear();
   board.Touch();
 }
 
@@ -44,7 +44,7 @@ void Game::NewGame(int level) {
   if (level < 0 || level >= static_cast<int>(kLevelCaptionKeys.size())) return;
   ClearBoard();
   ClearMarking();
-  markingOn.checked = false;
+  marking.on.checked = false;
   if (ConfirmSwitchToPencilAndPaper()) SetMode(OperationMode::PencilAndPaper);
   digits.Press(1);
   autoUpdateCandidates.enabled = false;
@@ -93,7 +93,7 @@ void Game::LoadBoardFromHolder(bool withCandidates) {
   }
   board.Touch();
   boardEnabled = true;
-  markingOn.checked = false;
+  marking.on.checked = false;
   history.AllowBranching(true);
 }
 
@@ -101,7 +101,7 @@ void Game::Restart() {
   if (puzzle.GetPuzzle() == kNoPuzzle) return;
   if (!prompt_.AskYesNo(LangText("msg_restart"))) return;
   ClearMarking();
-  markingOn.checked = false;
+  marking.on.checked = false;
   boardEnabled = true;
   ForEachCell(board, [](int, int, BoardCell& cell) {
     if (cell.state == CellState::Fixed) return;

@@ -17,6 +17,7 @@
 #include "board/mouse_button.h"
 #include "core/puzzle_holder.h"
 #include "game/candidate_tile.h"
+#include "game/check_box_state.h"
 #include "game/color_marks.h"
 #include "game/digit_selection.h"
 #include "game/move_history.h"
@@ -29,15 +30,9 @@ namespace vexlo {
 // Looks a key up in the active language table (empty for a missing key).
 using TextLookup = std::function<std::string(std::string_view key)>;
 
-// A check box of the window.
-struct CheckBoxState {
-  bool checked = false;
-  bool enabled = true;
-};
-
 // One digit counter under the board: how often its digit is placed, and its bar colour.
 struct DigitCounter {
-  int position = 0;
+  int placed = 0;
   Color color = colors::kBlue;
 };
 
@@ -54,12 +49,10 @@ class Game {
   OperationMode mode = OperationMode::PencilAndPaper;
   DigitSelection digits;
   CheckBoxState autoUpdateCandidates{true, false};
-  CheckBoxState markingOn{false, true};
-  int markingColorIndex = kDefaultMarkingColorIndex;  // foreground of colorgrid1
-  ColorMarks colorMarks;
+  Marking marking;
 
   std::array<DigitCounter, 9> digitCounters{};
-  std::string statusText;            // first panel of sb1
+  std::string statusText;  // the status bar's help text
   bool solvedBannerVisible = false;
 
   TileState tile;

@@ -13,7 +13,7 @@ void ClearBoardForLoading(Game& game) {
     cell.isError = false;
   });
   game.ClearMarking();
-  game.markingOn.checked = false;
+  game.marking.on.checked = false;
 }
 
 void RestartClock(Game& game) {

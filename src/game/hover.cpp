@@ -30,7 +30,7 @@ const char* CellHintKey(OperationMode mode, CellState state) {
 void Game::SetCellHover(int row, int col, bool entered) {
   board.SetHovered(row, col, 0, entered);
   if (!entered) return;
-  if (markingOn.checked) {
+  if (marking.on.checked) {
     ShowStatusHelp(LangText("msg_color"));
   } else if (const char* key = CellHintKey(mode, board.cell(row, col).state)) {
     ShowStatusHelp(*key == '\0' ? std::string() : LangText(key));
@@ -39,7 +39,7 @@ void Game::SetCellHover(int row, int col, bool entered) {
 
 void Game::SetPanelHover(int row, int col, int digit, bool entered) {
   board.SetHovered(row, col, digit, entered);
-  if (entered) ShowStatusHelp(LangText(markingOn.checked ? "msg_color" : "msg_notcolor"));
+  if (entered) ShowStatusHelp(LangText(marking.on.checked ? "msg_color" : "msg_notcolor"));
 }
 
 }  // namespace vexlo

@@ -5,17 +5,17 @@
 namespace vexlo {
 
 void Game::RefreshBoard() {
-  for (DigitCounter& counter : digitCounters) counter.position = 0;
+  for (DigitCounter& counter : digitCounters) counter.placed = 0;
   ForEachCell(board, [this](int, int, const BoardCell& cell) {
     if (cell.state == CellState::Open || cell.digits.size() != 1) return;
     const char ch = cell.digits[0];
     if (ch < '1' || ch > '9') return;
     // A bar cannot go past its maximum: a tenth copy of a digit still shows 9.
-    int& position = digitCounters[ch - '1'].position;
-    if (position < 9) ++position;
+    int& placed = digitCounters[ch - '1'].placed;
+    if (placed < 9) ++placed;
   });
   for (DigitCounter& counter : digitCounters) {
-    counter.color = counter.position == 9 ? colors::kRed : colors::kBlue;
+    counter.color = counter.placed == 9 ? colors::kRed : colors::kBlue;
   }
   RecordStep();
 }

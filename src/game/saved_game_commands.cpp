@@ -114,9 +114,9 @@ bool OpenSavedGame(Game& game, const std::string& name) {
   }
 
   // The marks go with the old board; "Marking" stays as the player set it.
-  const bool marking = game.markingOn.checked;
+  const bool marking = game.marking.on.checked;
   ClearBoardForLoading(game);
-  game.markingOn.checked = marking;
+  game.marking.on.checked = marking;
   game.board.level = saved->level;
   game.puzzle.LoadSolution(saved->solution);
   ApplySavedGame(*saved, game.board);

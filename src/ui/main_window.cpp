@@ -169,11 +169,11 @@ void MainWindow::WireGameCommands() {
     });
   }
   connect(markingBox_, &QCheckBox::toggled, this,
-          [this](bool checked) { game_->markingOn.checked = checked; });
+          [this](bool checked) { game_->marking.on.checked = checked; });
   connect(autoUpdateBox_, &QCheckBox::toggled, this,
           [this](bool checked) { game_->autoUpdateCandidates.checked = checked; });
   connect(markingColorGrid_, &ColorGrid::foregroundChosen, this,
-          [this](int index) { game_->markingColorIndex = index; });
+          [this](int index) { game_->marking.colorIndex = index; });
   OnClick("bt_clearcolor", [this] {
     game_->ClearMarking();
     ShowGame();
@@ -262,15 +262,15 @@ void MainWindow::ShowGame() {
   }
   for (int d = 1; d <= 9; ++d) digitButtons[d - 1]->setChecked(g.digits.IsDown(d));
   for (auto [box, state] :
-       {std::pair{autoUpdateBox_, g.autoUpdateCandidates}, std::pair{markingBox_, g.markingOn}}) {
+       {std::pair{autoUpdateBox_, g.autoUpdateCandidates}, std::pair{markingBox_, g.marking.on}}) {
     const QSignalBlocker blocker(box);
     box->setChecked(state.checked);
     box->setEnabled(state.enabled);
   }
-  markingColorGrid_->setForegroundIndex(g.markingColorIndex);
+  markingColorGrid_->setForegroundIndex(g.marking.colorIndex);
 
   for (int d = 1; d <= 9; ++d) {
-    digitCounterBars_[d - 1]->setValue(g.digitCounters[d - 1].position);
+    digitCounterBars_[d - 1]->setValue(g.digitCounters[d - 1].placed);
     digitCounterBars_[d - 1]->setBarColor(g.digitCounters[d - 1].color);
   }
 

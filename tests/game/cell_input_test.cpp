@@ -46,7 +46,7 @@ TEST(PencilAndPaper, LeftClickWritesTheSelectedDigitAndRightClickClearsIt) {
   f.game.ClickCell(1, 3, Left);
   EXPECT_EQ(f.cell(1, 3).state, CellState::BigNumber);
   EXPECT_EQ(f.cell(1, 3).digits, "5");
-  EXPECT_EQ(f.game.digitCounters[4].position, 4);  // three given fives and this one
+  EXPECT_EQ(f.game.digitCounters[4].placed, 4);  // three given fives and this one
 
   f.game.ClickCell(1, 3, Right);
   EXPECT_EQ(f.cell(1, 3).state, CellState::Open);
@@ -338,10 +338,10 @@ TEST(StatusHints, FollowTheModeTheCellAndMarking) {
         << static_cast<int>(c.mode) << c.col << c.bigNumber;
   }
   PlayFixture f;
-  f.game.markingOn.checked = true;
+  f.game.marking.on.checked = true;
   f.game.SetCellHover(1, 1, true);
   EXPECT_EQ(f.game.statusText, f.game.LangText("msg_color"));
-  f.game.markingOn.checked = false;
+  f.game.marking.on.checked = false;
   f.game.SetPanelHover(1, 3, 2, true);
   EXPECT_EQ(f.game.statusText, f.game.LangText("msg_notcolor"));
   f.game.SetPanelHover(1, 3, 2, false);

@@ -22,16 +22,16 @@ struct MarkingFixture : GameFixture {
   MarkingFixture() {
     PlayPuzzle(game, kPuzzle, kSolution, OperationMode::AllCandidates);
     game.SelectDigit(1);
-    game.markingOn.checked = true;
+    game.marking.on.checked = true;
   }
   BoardCell& cell(int row, int col) { return game.board.cell(row, col); }
-  Color mark(int row, int col, int part) const { return game.colorMarks.at(row, col, part); }
+  Color mark(int row, int col, int part) const { return game.marking.marks.at(row, col, part); }
   // An entry elsewhere on the board, which repaints every colour.
   void EnterElsewhere() {
-    const bool marking = game.markingOn.checked;
-    game.markingOn.checked = false;
+    const bool marking = game.marking.on.checked;
+    game.marking.on.checked = false;
     game.ClickCandidate(9, 1, SolutionDigit(9, 1)[0] - '0', Left);
-    game.markingOn.checked = marking;
+    game.marking.on.checked = marking;
   }
   int MarkCount() const {
     int count = 0;
@@ -62,12 +62,12 @@ TEST(MarkCell, PaintsAGivenYellowWithoutAnEntryOrAHistoryStep) {
 
 TEST(MarkCell, ARightClickOnTheCellRemovesItsOwnAndItsPanelsMarks) {
   MarkingFixture f;
-  f.game.markingColorIndex = 9;
+  f.game.marking.colorIndex = 9;
   f.game.ClickCandidate(1, 3, 2, Left);
   EXPECT_EQ(f.mark(1, 3, 2), kRed);
   EXPECT_EQ(f.mark(1, 3, 0), ColorMarks::kNoMark);
 
-  f.game.markingColorIndex = kDefaultMarkingColorIndex;
+  f.game.marking.colorIndex = kDefaultMarkingColorIndex;
   f.game.ClickCell(1, 3, Left);  // overwrites the panel's red
   EXPECT_EQ(f.mark(1, 3, 2), kYellow);
 
@@ -82,7 +82,7 @@ TEST(MarkCell, ARightClickOnTheCellRemovesItsOwnAndItsPanelsMarks) {
 TEST(MarkPanel, RightClickGivesThePanelItsCellsCurrentColour) {
   MarkingFixture f;
   f.game.ClickCell(1, 3, Left);
-  f.game.markingColorIndex = 9;
+  f.game.marking.colorIndex = 9;
   f.game.ClickCandidate(1, 3, 4, Left);
   EXPECT_EQ(f.cell(1, 3).panel(4).background, kRed);
   EXPECT_EQ(f.cell(1, 3).background, kYellow);
@@ -135,7 +135,7 @@ TEST(Marks, AHighlightInTheMarkingColourIsNotTakenForAMark) {
   ASSERT_EQ(f.cell(2, 4).background, kYellow);  // the given 1 of B4, highlighted
   f.game.ClickCell(5, 2, Left);
   EXPECT_EQ(f.MarkCount(), 10);
-  f.game.markingOn.checked = false;
+  f.game.marking.on.checked = false;
   f.game.SelectDigit(8);
   EXPECT_EQ(f.cell(2, 4).background, f.game.BaseColor(2, 4));
   EXPECT_EQ(f.cell(5, 2).background, kYellow);
@@ -144,7 +144,7 @@ TEST(Marks, AHighlightInTheMarkingColourIsNotTakenForAMark) {
 TEST(Marks, StayThroughHistoryWalksAndModeSwitches) {
   MarkingFixture f;
   f.game.ClickCell(1, 3, Left);
-  f.game.markingOn.checked = false;
+  f.game.marking.on.checked = false;
   f.game.ClickCandidate(1, 4, 6, Left);
   f.game.ClickCandidate(2, 2, 7, Left);
   f.game.GoToFirstStep();
@@ -163,7 +163,7 @@ TEST(Marks, ClearMarkingRemovesEveryMarkAndKeepsMarkingChecked) {
   f.game.ClickCandidate(5, 5, 1, Left);
   f.game.ClearMarking();
   EXPECT_EQ(f.MarkCount(), 0);
-  EXPECT_TRUE(f.game.markingOn.checked);
+  EXPECT_TRUE(f.game.marking.on.checked);
   EXPECT_EQ(f.cell(1, 1).background, f.game.BaseColor(1, 1));
 }
 
@@ -181,7 +181,7 @@ TEST_P(LoadingAGame, RemovesTheMarks) {
   f.game.ClickCell(1, 3, Left);
   GetParam().load(f.game);
   EXPECT_EQ(f.MarkCount(), 0);
-  EXPECT_EQ(f.game.markingOn.checked, GetParam().markingAfter);
+  EXPECT_EQ(f.game.marking.on.checked, GetParam().markingAfter);
   EXPECT_EQ(f.cell(1, 3).background, f.game.BaseColor(1, 3));
 }
 

@@ -22,7 +22,7 @@ int CountCells(const GameBoard& board, CellState state) {
 
 int CounterSum(const Game& game) {
   return std::accumulate(game.digitCounters.begin(), game.digitCounters.end(), 0,
-                         [](int sum, const DigitCounter& c) { return sum + c.position; });
+                         [](int sum, const DigitCounter& c) { return sum + c.placed; });
 }
 
 bool AnyHistoryButton(const HistoryButtons& b) {
@@ -44,10 +44,10 @@ TEST(StartUp, LeavesAnEmptyDisabledBoardOfFixedCells) {
   EXPECT_EQ(game.mode, OperationMode::PencilAndPaper);
   EXPECT_FALSE(game.digits.AnyDown());
   EXPECT_TRUE(game.autoUpdateCandidates.checked);
-  EXPECT_FALSE(game.markingOn.checked);
-  EXPECT_EQ(game.markingColorIndex, 11);
-  EXPECT_EQ(kColorGridColors[game.markingColorIndex], Rgb(255, 255, 0));
-  EXPECT_EQ(game.colorMarks.at(5, 5, 0), ColorMarks::kNoMark);
+  EXPECT_FALSE(game.marking.on.checked);
+  EXPECT_EQ(game.marking.colorIndex, 11);
+  EXPECT_EQ(kColorGridColors[game.marking.colorIndex], Rgb(255, 255, 0));
+  EXPECT_EQ(game.marking.marks.at(5, 5, 0), ColorMarks::kNoMark);
   EXPECT_FALSE(game.clock.running);
   EXPECT_TRUE(game.levelCaption().empty());
 }
@@ -120,7 +120,7 @@ TEST_P(NewGameOfLevel, PutsTheGivensOnAnOpenBoardWithTheClockRunning) {
   EXPECT_EQ(game.digits.Selected(), 1);
   EXPECT_TRUE(game.digits.exclusive);
   EXPECT_FALSE(game.autoUpdateCandidates.enabled);
-  EXPECT_FALSE(game.markingOn.checked);
+  EXPECT_FALSE(game.marking.on.checked);
   EXPECT_TRUE(game.history.buttons.startBranch);
   EXPECT_FALSE(game.history.buttons.acceptBranch || game.history.buttons.rejectBranch);
   EXPECT_FALSE(game.history.buttons.first || game.history.buttons.previous ||
@@ -148,11 +148,11 @@ TEST(NewGame, IgnoresALevelOutsideTheBank) {
 TEST(NewGame, ClearsTheMarksAndTheMarkingBox) {
   GameFixture f;
   f.game.NewGame(0);
-  f.game.markingOn.checked = true;
-  f.game.colorMarks.at(3, 4, 0) = Rgb(255, 255, 0);
+  f.game.marking.on.checked = true;
+  f.game.marking.marks.at(3, 4, 0) = Rgb(255, 255, 0);
   f.game.NewGame(2);
-  EXPECT_FALSE(f.game.markingOn.checked);
-  EXPECT_EQ(f.game.colorMarks.at(3, 4, 0), ColorMarks::kNoMark);
+  EXPECT_FALSE(f.game.marking.on.checked);
+  EXPECT_EQ(f.game.marking.marks.at(3, 4, 0), ColorMarks::kNoMark);
 }
 
 TEST(LoadBoardFromHolder, WithCandidatesGivesEveryOpenCellItsFreeDigits) {
@@ -201,8 +201,8 @@ struct PlayedGame : GameFixture {
     game.board.cell(open[1].first, open[1].second).state = CellState::BigNumber;
     game.board.cell(open[1].first, open[1].second).digits = "5";
     game.board.cell(open[2].first, open[2].second).digits = "137";
-    game.colorMarks.at(open[3].first, open[3].second, 0) = Rgb(255, 0, 0);
-    game.markingOn.checked = true;
+    game.marking.marks.at(open[3].first, open[3].second, 0) = Rgb(255, 0, 0);
+    game.marking.on.checked = true;
     game.digits.Press(7);
     game.clock.SetMilliseconds(65000);
   }
@@ -218,7 +218,7 @@ TEST(Restart, AnsweredNoChangesNothing) {
   EXPECT_EQ(f.game.board.cell(f.open[0].first, f.open[0].second).digits, "5");
   EXPECT_EQ(f.game.board.cell(f.open[2].first, f.open[2].second).digits, "137");
   EXPECT_EQ(f.game.clock.Milliseconds(), 65000);
-  EXPECT_TRUE(f.game.markingOn.checked);
+  EXPECT_TRUE(f.game.marking.on.checked);
 }
 
 TEST(Restart, AnsweredYesReturnsToTheGivensWithTheClockAtZero) {
@@ -239,8 +239,8 @@ TEST(Restart, AnsweredYesReturnsToTheGivensWithTheClockAtZero) {
   EXPECT_TRUE(f.game.clock.running);
   EXPECT_EQ(f.game.clock.Milliseconds(), 0);
   EXPECT_EQ(f.game.digits.Selected(), 1);
-  EXPECT_FALSE(f.game.markingOn.checked);
-  EXPECT_EQ(f.game.colorMarks.at(f.open[3].first, f.open[3].second, 0), ColorMarks::kNoMark);
+  EXPECT_FALSE(f.game.marking.on.checked);
+  EXPECT_EQ(f.game.marking.marks.at(f.open[3].first, f.open[3].second, 0), ColorMarks::kNoMark);
   EXPECT_EQ(CounterSum(f.game), 81 - static_cast<int>(f.open.size()));
   EXPECT_FALSE(f.game.history.buttons.previous || f.game.history.buttons.next);
   EXPECT_EQ(f.game.history.steps(), std::vector<std::string>{WriteBoardState(f.game.board)});
@@ -272,7 +272,7 @@ TEST_P(DigitCounters, CountPlacedDigits) {
   }
   f.game.RefreshBoard();
   const DigitCounter& counter = f.game.digitCounters[GetParam().digit - 1];
-  EXPECT_EQ(counter.position, GetParam().expected);
+  EXPECT_EQ(counter.placed, GetParam().expected);
   EXPECT_EQ(counter.color, GetParam().color);
 }
 

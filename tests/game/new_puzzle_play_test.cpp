@@ -77,7 +77,7 @@ TEST(NewPuzzleCheck, AnOpenCellWithOneCandidateCountsAsAGiven) {
 TEST(NewPuzzlePlay, AUniquePuzzleBecomesTheGameAtLevelUnknown) {
   NewPuzzleFixture f;
   f.game.NewGame(2);
-  f.game.markingOn.checked = true;
+  f.game.marking.on.checked = true;
   f.Enter(kPuzzle);
 
   ASSERT_TRUE(PlayNewPuzzle(f.game, f.newPuzzleBoard));
@@ -96,7 +96,7 @@ TEST(NewPuzzlePlay, AUniquePuzzleBecomesTheGameAtLevelUnknown) {
   EXPECT_TRUE(g.clock.running);
   EXPECT_EQ(g.clock.Milliseconds(), 0);
   EXPECT_EQ(g.digits.Selected(), 1);
-  EXPECT_FALSE(g.markingOn.checked);
+  EXPECT_FALSE(g.marking.on.checked);
   EXPECT_TRUE(g.history.buttons.startBranch);
   EXPECT_FALSE(g.history.buttons.previous);
   EXPECT_FALSE(g.history.buttons.next);

@@ -175,7 +175,7 @@ class TileMarkingTest : public QObject {
     QVERIFY(marking != nullptr && grid != nullptr);
     QCOMPARE(grid->foregroundIndex(), vexlo::kDefaultMarkingColorIndex);
     marking->click();
-    QVERIFY(game.markingOn.checked);
+    QVERIFY(game.marking.on.checked);
     // Red: third row of the grid, second column.
     QTest::mouseClick(grid, Qt::LeftButton, {},
                       QPoint(grid->width() * 3 / 8, grid->height() * 5 / 8));
@@ -186,12 +186,12 @@ class TileMarkingTest : public QObject {
     QVERIFY(!game.tile.visible);  // no tile while marking
     const vexlo::Color red = vexlo::kColorGridColors[9];
     QCOMPARE(game.board.cell(1, 1).background, red);
-    QCOMPARE(game.colorMarks.at(1, 1, 0), red);
+    QCOMPARE(game.marking.marks.at(1, 1, 0), red);
     QCOMPARE(game.board.cell(1, 1).digits, std::string("5"));
     QCOMPARE(game.history.steps().size(), steps);
 
     window->findChild<QToolButton*>(QStringLiteral("bt_clearcolor"))->click();
-    QCOMPARE(game.colorMarks.at(1, 1, 0), vexlo::ColorMarks::kNoMark);
+    QCOMPARE(game.marking.marks.at(1, 1, 0), vexlo::ColorMarks::kNoMark);
     QVERIFY(game.board.cell(1, 1).background != red);
     QVERIFY(marking->isChecked());
   }
