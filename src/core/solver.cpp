@@ -1,13 +1,13 @@
 #include "core/solver.h"
 
 #include "core/grid.h"
-#include "core/search_board.h"
+#include "core/search_grid.h"
 #include "core/solution_search.h"
 
 namespace vexlo {
 namespace {
 
-using search::Board;
+using search::SearchGrid;
 
 // "1".."9" kept, every other character "0".
 std::string GivensText(std::string_view text) {
@@ -25,11 +25,11 @@ bool HasEmptyCell(std::string_view text) {
   return false;
 }
 
-// The smallest solution of a board with at least one solution `any`, given how many
+// The smallest solution of a grid with at least one solution `any`, given how many
 // solutions were counted (1 or 2).
-std::string SmallestSolution(const Board& board, const Board& any, int count) {
+std::string SmallestSolution(const SearchGrid& grid, const SearchGrid& any, int count) {
   if (count == 1) return any.Text();
-  return search::ExtremeSolution(board, any, {}).Text();
+  return search::ExtremeSolution(grid, any, {}).Text();
 }
 
 }  // namespace
@@ -56,12 +56,12 @@ SolveResult Solve(std::string_view text) {
   SolveResult notSolved{SolveCode::NotSolved, GivensText(text)};
   // A full grid has nothing left to solve; conflicting givens have no solution.
   if (!HasEmptyCell(text) || !CheckGivens(notSolved.text)) return notSolved;
-  Board board;
-  Board any;
-  if (!board.Load(text)) return notSolved;
-  const int count = search::CountSolutions(board, 2, &any);
+  SearchGrid grid;
+  SearchGrid any;
+  if (!grid.Load(text)) return notSolved;
+  const int count = search::CountSolutions(grid, 2, &any);
   if (count == 0) return notSolved;
-  return {SolveCode::Solved, SmallestSolution(board, any, count)};
+  return {SolveCode::Solved, SmallestSolution(grid, any, count)};
 }
 
 UniquenessResult CheckUniqueness(std::string_view givens, UniquenessCaller caller) {
@@ -78,10 +78,10 @@ UniquenessResult CheckUniqueness(std::string_view givens, UniquenessCaller calle
     }
     return out;
   }
-  Board board;
-  Board any;
-  if (!board.Load(text)) return out;
-  const int count = search::CountSolutions(board, 2, &any);
+  SearchGrid grid;
+  SearchGrid any;
+  if (!grid.Load(text)) return out;
+  const int count = search::CountSolutions(grid, 2, &any);
   if (count == 0) return out;
   if (count == 1) {
     out.result = Uniqueness::Unique;
@@ -91,19 +91,19 @@ UniquenessResult CheckUniqueness(std::string_view givens, UniquenessCaller calle
   // Several solutions: the smallest, then the smallest read from the last cell backwards,
   // and only if those agree, the largest.
   out.result = Uniqueness::Several;
-  const Board first = search::ExtremeSolution(board, any, {});
-  Board second = search::ExtremeSolution(board, first, {.reverseCells = true});
-  if (second == first) second = search::ExtremeSolution(board, first, {.largestDigit = true});
+  const SearchGrid first = search::ExtremeSolution(grid, any, {});
+  SearchGrid second = search::ExtremeSolution(grid, first, {.reverseCells = true});
+  if (second == first) second = search::ExtremeSolution(grid, first, {.largestDigit = true});
   out.s1 = first.Text();
   out.s2 = second.Text();
   return out;
 }
 
 int CountSolutions(std::string_view givens, int limit, std::string* first) {
-  Board board;
-  Board any;
-  if (givens.size() != kCellCount || !CheckGivens(GivensText(givens)) || !board.Load(givens)) return 0;
-  const int count = search::CountSolutions(board, limit, &any);
+  SearchGrid grid;
+  SearchGrid any;
+  if (givens.size() != kCellCount || !CheckGivens(GivensText(givens)) || !grid.Load(givens)) return 0;
+  const int count = search::CountSolutions(grid, limit, &any);
   if (count > 0 && first) *first = any.Text();
   return count;
 }

@@ -19,7 +19,7 @@ inline constexpr Mask kAllDigits = 0x1FF;
 constexpr Mask BitOf(int digit) { return static_cast<Mask>(1u << (digit - 1)); }
 int DigitOfBit(Mask bit);
 
-class Board {
+class SearchGrid {
  public:
   // All cells open with every candidate.
   void Reset();
@@ -33,7 +33,7 @@ class Board {
   Mask Candidates(int cell) const;
 
   // Places `bit` in an open cell (or accepts it again in a cell holding it). False on a
-  // contradiction; the board is then unusable. Call Propagate afterwards.
+  // contradiction; the grid is then unusable. Call Propagate afterwards.
   bool Place(int cell, Mask bit);
   // Keeps only the candidates in `mask` of a cell; false when none is left.
   bool Restrict(int cell, Mask mask);
@@ -50,7 +50,7 @@ class Board {
 
   std::string Text() const;  // digits, "0" for open cells
   // Same cells placed and same candidates left; the bookkeeping of pending work is ignored.
-  bool operator==(const Board& other) const {
+  bool operator==(const SearchGrid& other) const {
     return cells_ == other.cells_ && unsolved_ == other.unsolved_;
   }
 

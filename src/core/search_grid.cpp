@@ -1,4 +1,4 @@
-#include "core/search_board.h"
+#include "core/search_grid.h"
 
 #include <bit>
 
@@ -76,7 +76,7 @@ constexpr std::uint32_t InEveryRow(std::uint32_t columns) { return columns | (co
 
 int DigitOfBit(Mask bit) { return std::countr_zero(static_cast<unsigned>(bit)) + 1; }
 
-void Board::Reset() {
+void SearchGrid::Reset() {
   cells_.fill(kBandCells);
   unsolved_.fill(kBandCells);
   dirty_ = 0;
@@ -84,7 +84,7 @@ void Board::Reset() {
   remaining_ = 81;
 }
 
-bool Board::Load(std::string_view givens) {
+bool SearchGrid::Load(std::string_view givens) {
   Reset();
   for (int i = 0; i < 81 && i < static_cast<int>(givens.size()); ++i) {
     const char ch = givens[i];
@@ -93,23 +93,23 @@ bool Board::Load(std::string_view givens) {
   return Propagate();
 }
 
-Mask Board::Candidates(int cell) const {
+Mask SearchGrid::Candidates(int cell) const {
   const int band = cell / 27, pos = cell % 27;
   unsigned mask = 0;
   for (int d = 0; d < 9; ++d) mask |= ((cells_[3 * d + band] >> pos) & 1u) << d;
   return static_cast<Mask>(mask);
 }
 
-bool Board::Place(int cell, Mask bit) {
+bool SearchGrid::Place(int cell, Mask bit) {
   const int band = cell / 27, pos = cell % 27;
   const int d = DigitOfBit(bit) - 1;
   if (!IsOpen(cell)) return ((cells_[3 * d + band] >> pos) & 1) != 0;
   return PlaceDigit(d, band, pos);
 }
 
-bool Board::PlaceDigit(int d, int band, int pos) { return PlaceCells(d, band, 1u << pos); }
+bool SearchGrid::PlaceDigit(int d, int band, int pos) { return PlaceCells(d, band, 1u << pos); }
 
-bool Board::PlaceCells(int d, int band, std::uint32_t placed) {
+bool SearchGrid::PlaceCells(int d, int band, std::uint32_t placed) {
   std::uint32_t& own = cells_[3 * d + band];
   std::uint32_t peers = 0;
   int count = 0;
@@ -144,7 +144,7 @@ bool Board::PlaceCells(int d, int band, std::uint32_t placed) {
   return true;
 }
 
-bool Board::Restrict(int cell, Mask mask) {
+bool SearchGrid::Restrict(int cell, Mask mask) {
   const int band = cell / 27, pos = cell % 27;
   const std::uint32_t bit = 1u << pos;
   if ((Candidates(cell) & mask) == 0) return false;
@@ -162,7 +162,7 @@ bool Board::Restrict(int cell, Mask mask) {
 
 // The band filter of one digit: keeps the cells that some one-to-one pairing of the band's
 // rows and boxes can use, then places the digit in rows left with a single cell.
-bool Board::FilterBand(int index) {
+bool SearchGrid::FilterBand(int index) {
   const int band = index % 3;
   const std::uint32_t m = cells_[index];
   const std::uint32_t meets = kTables.boxesOfRow[m & kRowBits] |
@@ -180,7 +180,7 @@ bool Board::FilterBand(int index) {
   return !hits || PlaceCells(index / 3, band, hits);
 }
 
-bool Board::NakedSingles(bool& placed) {
+bool SearchGrid::NakedSingles(bool& placed) {
   for (int band = 0; band < 3; ++band) {
     const std::uint32_t open = unsolved_[band];
     if (!open) continue;
@@ -207,7 +207,7 @@ bool Board::NakedSingles(bool& placed) {
 
 // The column side of a digit: the same one-to-one pairing, now of a stack's three columns
 // with its three boxes, then the columns left with a single cell.
-bool Board::ColumnFilter(bool& placed) {
+bool SearchGrid::ColumnFilter(bool& placed) {
   while (columnDirty_) {
     const int d = std::countr_zero(columnDirty_);
     columnDirty_ &= columnDirty_ - 1;
@@ -249,7 +249,7 @@ bool Board::ColumnFilter(bool& placed) {
   return true;
 }
 
-bool Board::Propagate() {
+bool SearchGrid::Propagate() {
   for (;;) {
     while (dirty_) {
       const int index = std::countr_zero(dirty_);
@@ -264,7 +264,7 @@ bool Board::Propagate() {
   }
 }
 
-int Board::BranchCell(bool backwards) const {
+int SearchGrid::BranchCell(bool backwards) const {
   int best = -1, bestCount = 10;
   for (int step = 0; step < 3; ++step) {
     const int band = backwards ? 2 - step : step;
@@ -294,7 +294,7 @@ int Board::BranchCell(bool backwards) const {
   return best;
 }
 
-int Board::FirstOpenCell(bool fromEnd) const {
+int SearchGrid::FirstOpenCell(bool fromEnd) const {
   for (int step = 0; step < 3; ++step) {
     const int band = fromEnd ? 2 - step : step;
     const std::uint32_t open = unsolved_[band];
@@ -303,7 +303,7 @@ int Board::FirstOpenCell(bool fromEnd) const {
   return -1;
 }
 
-std::string Board::Text() const {
+std::string SearchGrid::Text() const {
   std::string out(81, '0');
   for (int i = 0; i < 81; ++i) {
     if (!IsOpen(i)) out[i] = static_cast<char>('0' + DigitOfBit(Candidates(i)));
