@@ -19,8 +19,13 @@ struct Tables {
   std::uint32_t rowAndBoxPeers[27];  // same row or same box, the cell itself excluded
   std::uint16_t lone[512];           // a row with exactly one cell -> the row, else 0
   std::uint16_t keepMeets[512];      // as keep, but the meetings themselves (9 bits)
-  std::uint16_t spreadColumns[8];    // bit j -> bit 3 * j
-  std::uint8_t gatherColumns[512];   // bits 0, 3, 6 -> bits 0, 1, 2
+  std::uint16_t forcedMeets[512];    // the meetings that every such pairing uses
+  // Meeting 3 * row + box of a band -> the cells kept when the digit must sit there: its
+  // row outside the box and its box outside the row lose the digit.
+  std::uint32_t forceMeet[9];
+  std::uint16_t spreadColumns[8];   // bit j -> bit 3 * j
+  std::uint32_t spreadDigits[512];  // bit d -> bit 3 * d
+  std::uint8_t gatherColumns[512];  // bits 0, 3, 6 -> bits 0, 1, 2
 };
 
 constexpr Tables MakeTables() {
@@ -30,29 +35,44 @@ constexpr Tables MakeTables() {
       if (row & (7 << (3 * box))) t.boxesOfRow[row] |= static_cast<std::uint8_t>(1 << box);
     }
   }
-  constexpr int kPairings[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+  constexpr int kPairings[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
+                                   {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
   for (int meets = 0; meets < 512; ++meets) {
-    std::uint32_t kept = 0;
+    std::uint32_t kept = 0, always = 0x1FF;
     for (const auto& boxOf : kPairings) {
       std::uint32_t need = 0;
       for (int row = 0; row < 3; ++row) need |= 1u << (3 * row + boxOf[row]);
-      if ((meets & need) == need) kept |= need;
+      if ((meets & need) == need) {
+        kept |= need;
+        always &= need;
+      }
     }
     t.keepMeets[meets] = static_cast<std::uint16_t>(kept);
+    t.forcedMeets[meets] = static_cast<std::uint16_t>(kept ? always : 0);
     for (int bit = 0; bit < 9; ++bit) {
       if (kept & (1u << bit)) t.keep[meets] |= 7u << (9 * (bit / 3) + 3 * (bit % 3));
     }
+  }
+  for (int meet = 0; meet < 9; ++meet) {
+    const std::uint32_t row = kRowBits << (9 * (meet / 3));
+    const std::uint32_t box = (7u | (7u << 9) | (7u << 18)) << (3 * (meet % 3));
+    t.forceMeet[meet] = kBandCells & ~((row | box) & ~(row & box));
   }
   for (int a = 0; a < 27; ++a) {
     for (int b = 0; b < 27; ++b) {
       if (a != b && (a / 9 == b / 9 || (a % 9) / 3 == (b % 9) / 3)) t.rowAndBoxPeers[a] |= 1u << b;
     }
   }
+  for (int m = 0; m < 512; ++m) {
+    for (int d = 0; d < 9; ++d) t.spreadDigits[m] |= ((m >> d) & 1u) << (3 * d);
+  }
   for (int j = 0; j < 8; ++j) {
     t.spreadColumns[j] = static_cast<std::uint16_t>((j & 1) | ((j & 2) << 2) | ((j & 4) << 4));
   }
-  for (int m = 0; m < 512; ++m) t.gatherColumns[m] = static_cast<std::uint8_t>((m & 1) | ((m >> 2) & 2) | ((m >> 4) & 4));
-  for (int row = 1; row < 512; ++row) t.lone[row] = (row & (row - 1)) == 0 ? static_cast<std::uint16_t>(row) : 0;
+  for (int m = 0; m < 512; ++m)
+    t.gatherColumns[m] = static_cast<std::uint8_t>((m & 1) | ((m >> 2) & 2) | ((m >> 4) & 4));
+  for (int row = 1; row < 512; ++row)
+    t.lone[row] = (row & (row - 1)) == 0 ? static_cast<std::uint16_t>(row) : 0;
   return t;
 }
 
@@ -68,9 +88,40 @@ constexpr std::array<std::uint8_t, 512> MakeDigitCounts() {
 constexpr std::array<std::uint8_t, 512> kDigitCount = MakeDigitCounts();
 
 // The columns (9 bits) that a band's cells touch.
-constexpr std::uint32_t ColumnsOf(std::uint32_t cells) { return (cells | (cells >> 9) | (cells >> 18)) & kRowBits; }
+constexpr std::uint32_t ColumnsOf(std::uint32_t cells) {
+  return (cells | (cells >> 9) | (cells >> 18)) & kRowBits;
+}
 // The cells of a band in the given columns, in all three rows.
-constexpr std::uint32_t InEveryRow(std::uint32_t columns) { return columns | (columns << 9) | (columns << 18); }
+constexpr std::uint32_t InEveryRow(std::uint32_t columns) {
+  return columns | (columns << 9) | (columns << 18);
+}
+
+// Counts, for every meeting at once (one bit each), how many digits can or must sit
+// there, up to four.
+struct MeetingCount {
+  std::uint64_t one = 0, two = 0, four = 0;
+  void Add(std::uint64_t meets) {
+    const std::uint64_t carry = one & meets;
+    one ^= meets;
+    four |= two & carry;
+    two ^= carry;
+  }
+  std::uint64_t Three() const { return one & two & ~four; }
+  std::uint64_t BelowThree() const { return ~(one & two) & ~four; }
+};
+
+constexpr int kFieldBits = 10;
+constexpr std::uint64_t kAllFields = 0x1FFull | (0x1FFull << 10) | (0x1FFull << 20) |
+                                     (0x1FFull << 30) | (0x1FFull << 40) | (0x1FFull << 50);
+
+// Writes the 9-bit meetings of a band (field 0..2) or a stack (3..5) into a digit's set.
+inline void SetField(std::uint64_t& set, int field, std::uint32_t meets) {
+  const int shift = kFieldBits * field;
+  set = (set & ~(0x1FFull << shift)) | (static_cast<std::uint64_t>(meets) << shift);
+}
+
+// The three cells where column `column` (0..8) crosses a band.
+constexpr std::uint32_t ColumnCells(int column) { return InEveryRow(1u << column); }
 
 }  // namespace
 
@@ -79,6 +130,8 @@ int DigitOfBit(Mask bit) { return std::countr_zero(static_cast<unsigned>(bit)) +
 void SearchGrid::Reset() {
   cells_.fill(kBandCells);
   unsolved_.fill(kBandCells);
+  can_.fill(kAllFields);
+  must_.fill(0);
   dirty_ = 0;
   columnDirty_ = 0;
   remaining_ = 81;
@@ -110,37 +163,37 @@ bool SearchGrid::Place(int cell, Mask bit) {
 bool SearchGrid::PlaceDigit(int d, int band, int pos) { return PlaceCells(d, band, 1u << pos); }
 
 bool SearchGrid::PlaceCells(int d, int band, std::uint32_t placed) {
-  std::uint32_t& own = cells_[3 * d + band];
-  std::uint32_t peers = 0;
-  int count = 0;
-  for (std::uint32_t rest = placed; rest; rest &= rest - 1, ++count) {
+  const int index = 3 * d + band;
+  const std::uint32_t own = cells_[index];
+  std::uint32_t peers = kTables.rowAndBoxPeers[std::countr_zero(placed)];
+  int count = 1;
+  for (std::uint32_t rest = placed & (placed - 1); rest; rest &= rest - 1, ++count) {
     peers |= kTables.rowAndBoxPeers[std::countr_zero(rest)];
   }
   // Each cell must still allow the digit, be open, and not see another of the cells.
   if ((own & unsolved_[band] & placed) != placed || (placed & peers)) return false;
   unsolved_[band] &= ~placed;
   remaining_ -= count;
-  const std::uint32_t keepOwn = own & ~peers;
   // Only the masks that lose a cell need another look.
-  std::uint32_t changed = 0, losers = 0;
+  std::uint32_t losers = 0;
   for (int e = 0; e < 9; ++e) {
-    std::uint32_t& m = cells_[3 * e + band];
-    const bool loses = (m & placed) != 0;
-    losers |= static_cast<std::uint32_t>(loses) << e;
-    changed |= static_cast<std::uint32_t>(loses) << (3 * e + band);
-    m &= ~placed;
+    const std::uint32_t m = cells_[3 * e + band];
+    losers |= static_cast<std::uint32_t>((m & placed) != 0) << e;
+    cells_[3 * e + band] = m & ~placed;
   }
+  std::uint32_t changed = kTables.spreadDigits[losers & ~(1u << d)] << band;
+  const std::uint32_t keepOwn = own & ~peers;
+  cells_[index] = keepOwn;
+  changed |= static_cast<std::uint32_t>(keepOwn != own) << index;
   const std::uint32_t columns = InEveryRow(ColumnsOf(placed));
-  for (int other : {(band + 1) % 3, (band + 2) % 3}) {
+  for (int other = 0; other < 3; ++other) {
+    if (other == band) continue;
     std::uint32_t& m = cells_[3 * d + other];
     changed |= static_cast<std::uint32_t>((m & columns) != 0) << (3 * d + other);
     m &= ~columns;
   }
-  changed &= ~(1u << (3 * d + band));
-  changed |= static_cast<std::uint32_t>(keepOwn != own) << (3 * d + band);
-  own = keepOwn;
   dirty_ |= changed;
-  columnDirty_ |= losers;
+  columnDirty_ |= losers | (1u << d);
   return true;
 }
 
@@ -170,11 +223,14 @@ bool SearchGrid::FilterBand(int index) {
                               (kTables.boxesOfRow[m >> 18] << 6);
   const std::uint32_t kept = m & kTables.keep[meets];
   if (kept == 0) return false;
+  SetField(can_[index / 3], band, kTables.keepMeets[meets]);
+  SetField(must_[index / 3], band, kTables.forcedMeets[meets]);
   if (kept != m) {
     cells_[index] = kept;
     columnDirty_ |= 1u << (index / 3);
   }
-  const std::uint32_t singleRows = kTables.lone[kept & kRowBits] | (kTables.lone[(kept >> 9) & kRowBits] << 9) |
+  const std::uint32_t singleRows = kTables.lone[kept & kRowBits] |
+                                   (kTables.lone[(kept >> 9) & kRowBits] << 9) |
                                    (kTables.lone[kept >> 18] << 18);
   const std::uint32_t hits = kept & singleRows & unsolved_[band];
   return !hits || PlaceCells(index / 3, band, hits);
@@ -221,7 +277,10 @@ bool SearchGrid::ColumnFilter(bool& placed) {
                                   (kTables.spreadColumns[(fold[2] >> shift) & 7] << 2);
       const std::uint32_t kept = kTables.keepMeets[meets];
       if (kept == 0) return false;
-      for (int band = 0; band < 3; ++band) allowed[band] |= kTables.gatherColumns[kept >> band] << shift;
+      SetField(can_[d], 3 + stack, kept);
+      SetField(must_[d], 3 + stack, kTables.forcedMeets[meets]);
+      for (int band = 0; band < 3; ++band)
+        allowed[band] |= kTables.gatherColumns[kept >> band] << shift;
     }
     std::uint32_t once = 0, twice = 0;
     for (int band = 0; band < 3; ++band) {
@@ -249,6 +308,52 @@ bool SearchGrid::ColumnFilter(bool& placed) {
   return true;
 }
 
+// The three cells where a row meets a box hold exactly three digits, and so do the three
+// where a column meets a box. Where only three digits can go, each of them must go there;
+// where three digits must go, no other can. The filters leave each digit's meetings (which
+// can and which must hold it) in can_ and must_, current once nothing is left to filter.
+bool SearchGrid::Triads() {
+  MeetingCount canCount, mustCount;
+  for (int d = 0; d < 9; ++d) {
+    canCount.Add(can_[d]);
+    mustCount.Add(must_[d]);
+  }
+  if ((canCount.BelowThree() & kAllFields) || mustCount.four) return false;
+  const std::uint64_t fill = canCount.Three(), full = mustCount.Three();
+  if (!(fill ^ full)) return true;
+  for (int d = 0; d < 9; ++d) {
+    const std::uint64_t open = can_[d] & ~must_[d];
+    std::uint64_t force = open & fill, clear = open & full;
+    if (!(force | clear)) continue;
+    std::uint32_t* const m = &cells_[3 * d];
+    for (; force; force &= force - 1) {
+      const int bit = std::countr_zero(force), field = bit / kFieldBits, meet = bit % kFieldBits;
+      if (field < 3) {
+        m[field] &= kTables.forceMeet[meet];
+      } else {
+        // Meeting 3 * column + band of a stack: the column's three cells in that band.
+        const int stack = field - 3, band = meet % 3;
+        const std::uint32_t column = ColumnCells(3 * stack + meet / 3);
+        const std::uint32_t stackCells =
+            ColumnCells(3 * stack) | ColumnCells(3 * stack + 1) | ColumnCells(3 * stack + 2);
+        for (int other = 0; other < 3; ++other)
+          m[other] &= other == band ? ~stackCells | column : ~column;
+      }
+    }
+    for (; clear; clear &= clear - 1) {
+      const int bit = std::countr_zero(clear), field = bit / kFieldBits, meet = bit % kFieldBits;
+      if (field < 3) {
+        m[field] &= ~(7u << (9 * (meet / 3) + 3 * (meet % 3)));
+      } else {
+        m[meet % 3] &= ~ColumnCells(3 * (field - 3) + meet / 3);
+      }
+    }
+    dirty_ |= 7u << (3 * d);
+    columnDirty_ |= 1u << d;
+  }
+  return true;
+}
+
 bool SearchGrid::Propagate() {
   for (;;) {
     while (dirty_) {
@@ -260,7 +365,9 @@ bool SearchGrid::Propagate() {
     if (!NakedSingles(placed)) return false;
     if (placed) continue;
     if (!ColumnFilter(placed)) return false;
-    if (!placed && !dirty_) return true;
+    if (placed || dirty_) continue;
+    if (!Triads()) return false;
+    if (!dirty_) return true;
   }
 }
 
@@ -278,7 +385,8 @@ int SearchGrid::BranchCell(bool backwards) const {
       once |= m;
     }
     const std::uint32_t pairs = open & twice & ~thrice;
-    if (pairs) return 27 * band + (backwards ? 31 - std::countl_zero(pairs) : std::countr_zero(pairs));
+    if (pairs)
+      return 27 * band + (backwards ? 31 - std::countl_zero(pairs) : std::countr_zero(pairs));
     if (bestCount <= 3) continue;
     std::uint32_t rest = open;
     while (rest) {

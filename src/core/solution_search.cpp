@@ -94,12 +94,14 @@ SearchGrid ExtremeByQuestions(const SearchGrid& grid, const SearchGrid& witness,
     for (;;) {
       // Candidates that come before the witness's digit in the wanted order.
       const Mask have = best.Candidates(cell);
-      const Mask before =
-          order.largestDigit ? static_cast<Mask>(kAllDigits & ~((have << 1) - 1)) : static_cast<Mask>(have - 1);
+      const Mask before = order.largestDigit ? static_cast<Mask>(kAllDigits & ~((have << 1) - 1))
+                                             : static_cast<Mask>(have - 1);
       if (!(state.Candidates(cell) & before)) break;
       SearchGrid trial = state;
       SearchGrid found;
-      if (!trial.Restrict(cell, before) || !trial.Propagate() || CountSolutions(trial, 1, &found) == 0) break;
+      if (!trial.Restrict(cell, before) || !trial.Propagate() ||
+          CountSolutions(trial, 1, &found) == 0)
+        break;
       best = found;
     }
     // `best` extends `state`, so this cannot fail.
