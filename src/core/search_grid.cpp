@@ -413,8 +413,11 @@ int SearchGrid::FirstOpenCell(bool fromEnd) const {
 
 std::string SearchGrid::Text() const {
   std::string out(81, '0');
-  for (int i = 0; i < 81; ++i) {
-    if (!IsOpen(i)) out[i] = static_cast<char>('0' + DigitOfBit(Candidates(i)));
+  for (int index = 0; index < 27; ++index) {
+    const int band = index % 3;
+    for (std::uint32_t placed = cells_[index] & ~unsolved_[band]; placed; placed &= placed - 1) {
+      out[27 * band + std::countr_zero(placed)] = static_cast<char>('1' + index / 3);
+    }
   }
   return out;
 }
