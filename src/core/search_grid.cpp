@@ -20,6 +20,8 @@ struct Tables {
   std::uint16_t lone[512];           // a row with exactly one cell -> the row, else 0
   std::uint16_t keepMeets[512];      // as keep, but the meetings themselves (9 bits)
   std::uint16_t forcedMeets[512];    // the meetings that every such pairing uses
+  std::uint8_t pairings[512];        // which of the six pairings the meetings allow
+  std::uint32_t pairingCells[6];     // the cells of a pairing's three meetings
   // Meeting 3 * row + box of a band -> the cells kept when the digit must sit there: its
   // row outside the box and its box outside the row lose the digit.
   std::uint32_t forceMeet[9];
@@ -49,9 +51,17 @@ constexpr Tables MakeTables() {
     }
     t.keepMeets[meets] = static_cast<std::uint16_t>(kept);
     t.forcedMeets[meets] = static_cast<std::uint16_t>(kept ? always : 0);
+    for (int p = 0; p < 6; ++p) {
+      std::uint32_t need = 0;
+      for (int row = 0; row < 3; ++row) need |= 1u << (3 * row + kPairings[p][row]);
+      if ((meets & need) == need) t.pairings[meets] |= static_cast<std::uint8_t>(1 << p);
+    }
     for (int bit = 0; bit < 9; ++bit) {
       if (kept & (1u << bit)) t.keep[meets] |= 7u << (9 * (bit / 3) + 3 * (bit % 3));
     }
+  }
+  for (int p = 0; p < 6; ++p) {
+    for (int row = 0; row < 3; ++row) t.pairingCells[p] |= 7u << (9 * row + 3 * kPairings[p][row]);
   }
   for (int meet = 0; meet < 9; ++meet) {
     const std::uint32_t row = kRowBits << (9 * (meet / 3));
@@ -400,6 +410,25 @@ int SearchGrid::BranchCell(bool backwards) const {
     }
   }
   return best;
+}
+
+SearchGrid::BandChoice SearchGrid::TwoWayBand(bool backwards) const {
+  for (int step = 0; step < 27; ++step) {
+    const int index = backwards ? 26 - step : step;
+    const std::uint32_t m = cells_[index];
+    const std::uint32_t meets = kTables.boxesOfRow[m & kRowBits] |
+                                (kTables.boxesOfRow[(m >> 9) & kRowBits] << 3) |
+                                (kTables.boxesOfRow[m >> 18] << 6);
+    const unsigned pairings = kTables.pairings[meets];
+    if (std::popcount(pairings) == 2) return {index, pairings};
+  }
+  return {-1, 0};
+}
+
+void SearchGrid::KeepWay(int index, int way) {
+  cells_[index] &= kTables.pairingCells[way];
+  dirty_ |= 1u << index;
+  columnDirty_ |= 1u << (index / 3);
 }
 
 int SearchGrid::FirstOpenCell(bool fromEnd) const {

@@ -45,6 +45,18 @@ class SearchGrid {
   // first in row-major order, or the last one when `backwards`. -1 when none is open.
   int BranchCell(bool backwards) const;
 
+  // A digit's rows in a band can pair with the band's boxes (one row to each box) in one
+  // to six ways. A digit and band (index 3 * (digit - 1) + band) left with exactly two
+  // ways, as a mask of those ways (bits 0..5); the first from the start of the grid, or
+  // from its end when `backwards`. Ways 0 when there is none.
+  struct BandChoice {
+    int index;
+    unsigned ways;
+  };
+  BandChoice TwoWayBand(bool backwards) const;
+  // Keeps only the cells of one way (0..5) of a digit and band. Call Propagate afterwards.
+  void KeepWay(int index, int way);
+
   // The first open cell in row-major order, or the last one when `fromEnd`; -1 when none.
   int FirstOpenCell(bool fromEnd) const;
 

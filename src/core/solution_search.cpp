@@ -16,7 +16,28 @@ struct Counter {
   long budget;     // guesses left before this attempt gives up
 };
 
-// False when the budget ran out before the count was decided.
+bool Count(SearchGrid& b, Counter& counter);
+
+// Tries each option (one bit each) of a guess in turn; `narrow` applies one to a grid and
+// says whether the grid survived. False when the budget ran out.
+template <typename Narrow>
+bool Guess(SearchGrid& b, Counter& counter, unsigned options, const Narrow& narrow) {
+  while (options) {
+    const unsigned option = options & (0u - options);
+    options ^= option;
+    if (options == 0) {
+      // Last option: no need to keep the grid.
+      return !(narrow(b, option) && b.Propagate()) || Count(b, counter);
+    }
+    SearchGrid next = b;
+    if (narrow(next, option) && next.Propagate() && !Count(next, counter)) return false;
+    if (counter.found >= counter.limit) return true;
+  }
+  return true;
+}
+
+// False when the budget ran out before the count was decided. Guesses a cell with the
+// fewest candidates; when it has more than two, a digit whose band leaves it two ways.
 bool Count(SearchGrid& b, Counter& counter) {
   if (b.Remaining() == 0) {
     if (counter.found++ == 0 && counter.first) *counter.first = b;
@@ -24,19 +45,18 @@ bool Count(SearchGrid& b, Counter& counter) {
   }
   if (--counter.budget < 0) return false;
   const int cell = b.BranchCell(counter.backwards);
-  Mask rest = b.Candidates(cell);
-  while (rest) {
-    const Mask bit = static_cast<Mask>(rest & -rest);
-    rest ^= bit;
-    if (rest == 0) {
-      // Last candidate: no need to keep the grid.
-      return !(b.Place(cell, bit) && b.Propagate()) || Count(b, counter);
+  const Mask candidates = b.Candidates(cell);
+  if (std::popcount(static_cast<unsigned>(candidates)) > 2) {
+    const SearchGrid::BandChoice band = b.TwoWayBand(counter.backwards);
+    if (band.ways) {
+      return Guess(b, counter, band.ways, [&](SearchGrid& g, unsigned way) {
+        g.KeepWay(band.index, std::countr_zero(way));
+        return true;
+      });
     }
-    SearchGrid next = b;
-    if (next.Place(cell, bit) && next.Propagate() && !Count(next, counter)) return false;
-    if (counter.found >= counter.limit) return true;
   }
-  return true;
+  return Guess(b, counter, candidates,
+               [&](SearchGrid& g, unsigned bit) { return g.Place(cell, static_cast<Mask>(bit)); });
 }
 
 }  // namespace
