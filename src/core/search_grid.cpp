@@ -142,6 +142,7 @@ void SearchGrid::Reset() {
   unsolved_.fill(kBandCells);
   can_.fill(kAllFields);
   must_.fill(0);
+  ways_.fill(0x3F);
   dirty_ = 0;
   columnDirty_ = 0;
   remaining_ = 81;
@@ -233,6 +234,7 @@ bool SearchGrid::FilterBand(int index) {
                               (kTables.boxesOfRow[m >> 18] << 6);
   const std::uint32_t kept = m & kTables.keep[meets];
   if (kept == 0) return false;
+  ways_[index] = kTables.pairings[meets];
   SetField(can_[index / 3], band, kTables.keepMeets[meets]);
   SetField(must_[index / 3], band, kTables.forcedMeets[meets]);
   if (kept != m) {
@@ -412,17 +414,31 @@ int SearchGrid::BranchCell(bool backwards) const {
   return best;
 }
 
-SearchGrid::BandChoice SearchGrid::TwoWayBand(bool backwards) const {
-  for (int step = 0; step < 27; ++step) {
-    const int index = backwards ? 26 - step : step;
-    const std::uint32_t m = cells_[index];
-    const std::uint32_t meets = kTables.boxesOfRow[m & kRowBits] |
-                                (kTables.boxesOfRow[(m >> 9) & kRowBits] << 3) |
-                                (kTables.boxesOfRow[m >> 18] << 6);
-    const unsigned pairings = kTables.pairings[meets];
-    if (std::popcount(pairings) == 2) return {index, pairings};
+SearchGrid::BandChoice SearchGrid::FewestWays(bool backwards) const {
+  int bestBand = -1, bestTotal = 55;
+  for (int step = 0; step < 3; ++step) {
+    const int band = backwards ? 2 - step : step;
+    int total = 0;
+    for (int d = 0; d < 9; ++d) {
+      const int n = kDigitCount[ways_[3 * d + band]];
+      if (n > 1) total += n;
+    }
+    if (total && total < bestTotal) {
+      bestTotal = total;
+      bestBand = band;
+    }
   }
-  return {-1, 0};
+  if (bestBand < 0) return {-1, 0};
+  int best = -1, bestCount = 7;
+  for (int step = 0; step < 9; ++step) {
+    const int index = 3 * (backwards ? 8 - step : step) + bestBand;
+    const int n = kDigitCount[ways_[index]];
+    if (n > 1 && n < bestCount) {
+      best = index;
+      bestCount = n;
+    }
+  }
+  return {best, ways_[best]};
 }
 
 void SearchGrid::KeepWay(int index, int way) {

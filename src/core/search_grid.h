@@ -46,14 +46,15 @@ class SearchGrid {
   int BranchCell(bool backwards) const;
 
   // A digit's rows in a band can pair with the band's boxes (one row to each box) in one
-  // to six ways. A digit and band (index 3 * (digit - 1) + band) left with exactly two
-  // ways, as a mask of those ways (bits 0..5); the first from the start of the grid, or
-  // from its end when `backwards`. Ways 0 when there is none.
+  // to six ways. The band whose undecided digits have the fewest ways in all, and in it a
+  // digit (index 3 * (digit - 1) + band) with the fewest, at least two, as a mask of those
+  // ways (bits 0..5); among equals the first, or the last when `backwards`. Ways 0 when
+  // every digit has one way left in every band.
   struct BandChoice {
     int index;
     unsigned ways;
   };
-  BandChoice TwoWayBand(bool backwards) const;
+  BandChoice FewestWays(bool backwards) const;
   // Keeps only the cells of one way (0..5) of a digit and band. Call Propagate afterwards.
   void KeepWay(int index, int way);
 
@@ -81,9 +82,10 @@ class SearchGrid {
   // stack) that can, or must, hold it: 9 bits per band, then per stack, 10 bits apart.
   std::array<std::uint64_t, 9> can_;
   std::array<std::uint64_t, 9> must_;
-  std::uint32_t dirty_;        // digit bands to filter again, by index into cells_
-  std::uint32_t columnDirty_;  // digits (bit d-1) whose columns to check again
-  int remaining_;              // number of open cells
+  std::array<std::uint8_t, 27> ways_;  // as cells_: the pairings of rows with boxes left
+  std::uint32_t dirty_;                // digit bands to filter again, by index into cells_
+  std::uint32_t columnDirty_;          // digits (bit d-1) whose columns to check again
+  int remaining_;                      // number of open cells
 };
 
 }  // namespace vexlo::search

@@ -36,26 +36,24 @@ bool Guess(SearchGrid& b, Counter& counter, unsigned options, const Narrow& narr
   return true;
 }
 
-// False when the budget ran out before the count was decided. Guesses a cell with the
-// fewest candidates; when it has more than two, a digit whose band leaves it two ways.
+// False when the budget ran out before the count was decided. Guesses how a digit runs
+// through a band, choosing the band and digit with the fewest ways; when every digit's
+// way through every band is known, a cell with the fewest candidates.
 bool Count(SearchGrid& b, Counter& counter) {
   if (b.Remaining() == 0) {
     if (counter.found++ == 0 && counter.first) *counter.first = b;
     return true;
   }
   if (--counter.budget < 0) return false;
-  const int cell = b.BranchCell(counter.backwards);
-  const Mask candidates = b.Candidates(cell);
-  if (std::popcount(static_cast<unsigned>(candidates)) > 2) {
-    const SearchGrid::BandChoice band = b.TwoWayBand(counter.backwards);
-    if (band.ways) {
-      return Guess(b, counter, band.ways, [&](SearchGrid& g, unsigned way) {
-        g.KeepWay(band.index, std::countr_zero(way));
-        return true;
-      });
-    }
+  const SearchGrid::BandChoice band = b.FewestWays(counter.backwards);
+  if (band.ways) {
+    return Guess(b, counter, band.ways, [&](SearchGrid& g, unsigned way) {
+      g.KeepWay(band.index, std::countr_zero(way));
+      return true;
+    });
   }
-  return Guess(b, counter, candidates,
+  const int cell = b.BranchCell(counter.backwards);
+  return Guess(b, counter, b.Candidates(cell),
                [&](SearchGrid& g, unsigned bit) { return g.Place(cell, static_cast<Mask>(bit)); });
 }
 
