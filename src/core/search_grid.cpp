@@ -19,9 +19,11 @@ struct Tables {
   std::uint32_t rowAndBoxPeers[27];  // same row or same box, the cell itself excluded
   std::uint16_t lone[512];           // a row with exactly one cell -> the row, else 0
   std::uint16_t keepMeets[512];      // as keep, but the meetings themselves (9 bits)
-  std::uint16_t forcedMeets[512];    // the meetings that every such pairing uses
   std::uint8_t pairings[512];        // which of the six pairings the meetings allow
-  std::uint32_t pairingCells[6];     // the cells of a pairing's three meetings
+  // A set of pairings -> the meetings some of them use (bits 0..8) and those all of them
+  // use (bits 16..24).
+  std::uint32_t meetsOfWays[64];
+  std::uint32_t pairingCells[6];  // the cells of a pairing's three meetings
   // Meeting 3 * row + box of a band -> the cells kept when the digit must sit there: its
   // row outside the box and its box outside the row lose the digit.
   std::uint32_t forceMeet[9];
@@ -37,31 +39,39 @@ constexpr Tables MakeTables() {
       if (row & (7 << (3 * box))) t.boxesOfRow[row] |= static_cast<std::uint8_t>(1 << box);
     }
   }
-  constexpr int kPairings[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
-                                   {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+  // The meetings (bit 3 * row + box) of each of the six pairings of rows with boxes.
+  constexpr int kBoxOf[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+  std::uint32_t pairingMeets[6] = {};
+  for (int p = 0; p < 6; ++p) {
+    for (int row = 0; row < 3; ++row) pairingMeets[p] |= 1u << (3 * row + kBoxOf[p][row]);
+  }
   for (int meets = 0; meets < 512; ++meets) {
-    std::uint32_t kept = 0, always = 0x1FF;
-    for (const auto& boxOf : kPairings) {
-      std::uint32_t need = 0;
-      for (int row = 0; row < 3; ++row) need |= 1u << (3 * row + boxOf[row]);
-      if ((meets & need) == need) {
-        kept |= need;
-        always &= need;
-      }
-    }
-    t.keepMeets[meets] = static_cast<std::uint16_t>(kept);
-    t.forcedMeets[meets] = static_cast<std::uint16_t>(kept ? always : 0);
     for (int p = 0; p < 6; ++p) {
-      std::uint32_t need = 0;
-      for (int row = 0; row < 3; ++row) need |= 1u << (3 * row + kPairings[p][row]);
-      if ((meets & need) == need) t.pairings[meets] |= static_cast<std::uint8_t>(1 << p);
+      if ((meets & pairingMeets[p]) == pairingMeets[p])
+        t.pairings[meets] |= static_cast<std::uint8_t>(1 << p);
     }
+  }
+  for (int ways = 0; ways < 64; ++ways) {
+    std::uint32_t some = 0, all = 0x1FF;
+    for (int p = 0; p < 6; ++p) {
+      if (!((ways >> p) & 1)) continue;
+      some |= pairingMeets[p];
+      all &= pairingMeets[p];
+    }
+    t.meetsOfWays[ways] = some | (ways ? all << 16 : 0);
+  }
+  for (int meets = 0; meets < 512; ++meets) {
+    const std::uint32_t kept = t.meetsOfWays[t.pairings[meets]] & 0x1FF;
+    t.keepMeets[meets] = static_cast<std::uint16_t>(kept);
     for (int bit = 0; bit < 9; ++bit) {
       if (kept & (1u << bit)) t.keep[meets] |= 7u << (9 * (bit / 3) + 3 * (bit % 3));
     }
   }
   for (int p = 0; p < 6; ++p) {
-    for (int row = 0; row < 3; ++row) t.pairingCells[p] |= 7u << (9 * row + 3 * kPairings[p][row]);
+    for (int meet = 0; meet < 9; ++meet) {
+      if (pairingMeets[p] & (1u << meet))
+        t.pairingCells[p] |= 7u << (9 * (meet / 3) + 3 * (meet % 3));
+    }
   }
   for (int meet = 0; meet < 9; ++meet) {
     const std::uint32_t row = kRowBits << (9 * (meet / 3));
@@ -124,12 +134,6 @@ constexpr int kFieldBits = 10;
 constexpr std::uint64_t kAllFields = 0x1FFull | (0x1FFull << 10) | (0x1FFull << 20) |
                                      (0x1FFull << 30) | (0x1FFull << 40) | (0x1FFull << 50);
 
-// Writes the 9-bit meetings of a band (field 0..2) or a stack (3..5) into a digit's set.
-inline void SetField(std::uint64_t& set, int field, std::uint32_t meets) {
-  const int shift = kFieldBits * field;
-  set = (set & ~(0x1FFull << shift)) | (static_cast<std::uint64_t>(meets) << shift);
-}
-
 // The three cells where column `column` (0..8) crosses a band.
 constexpr std::uint32_t ColumnCells(int column) { return InEveryRow(1u << column); }
 
@@ -140,9 +144,8 @@ int DigitOfBit(Mask bit) { return std::countr_zero(static_cast<unsigned>(bit)) +
 void SearchGrid::Reset() {
   cells_.fill(kBandCells);
   unsolved_.fill(kBandCells);
-  can_.fill(kAllFields);
-  must_.fill(0);
   ways_.fill(0x3F);
+  stackWays_.fill(0x3F);
   dirty_ = 0;
   columnDirty_ = 0;
   remaining_ = 81;
@@ -235,8 +238,6 @@ bool SearchGrid::FilterBand(int index) {
   const std::uint32_t kept = m & kTables.keep[meets];
   if (kept == 0) return false;
   ways_[index] = kTables.pairings[meets];
-  SetField(can_[index / 3], band, kTables.keepMeets[meets]);
-  SetField(must_[index / 3], band, kTables.forcedMeets[meets]);
   if (kept != m) {
     cells_[index] = kept;
     columnDirty_ |= 1u << (index / 3);
@@ -289,8 +290,7 @@ bool SearchGrid::ColumnFilter(bool& placed) {
                                   (kTables.spreadColumns[(fold[2] >> shift) & 7] << 2);
       const std::uint32_t kept = kTables.keepMeets[meets];
       if (kept == 0) return false;
-      SetField(can_[d], 3 + stack, kept);
-      SetField(must_[d], 3 + stack, kTables.forcedMeets[meets]);
+      stackWays_[3 * d + stack] = kTables.pairings[meets];
       for (int band = 0; band < 3; ++band)
         allowed[band] |= kTables.gatherColumns[kept >> band] << shift;
     }
@@ -323,18 +323,29 @@ bool SearchGrid::ColumnFilter(bool& placed) {
 // The three cells where a row meets a box hold exactly three digits, and so do the three
 // where a column meets a box. Where only three digits can go, each of them must go there;
 // where three digits must go, no other can. The filters leave each digit's meetings (which
-// can and which must hold it) in can_ and must_, current once nothing is left to filter.
+// can and which must hold it) follow from its ways through each band and stack, which the
+// filters leave in ways_ and stackWays_, current once nothing is left to filter.
 bool SearchGrid::Triads() {
   MeetingCount canCount, mustCount;
+  std::uint64_t can[9], must[9];
   for (int d = 0; d < 9; ++d) {
-    canCount.Add(can_[d]);
-    mustCount.Add(must_[d]);
+    std::uint64_t some = 0, all = 0;
+    for (int f = 0; f < 3; ++f) {
+      const std::uint64_t band = kTables.meetsOfWays[ways_[3 * d + f]];
+      const std::uint64_t stack = kTables.meetsOfWays[stackWays_[3 * d + f]];
+      some |= ((band & 0x1FF) << (kFieldBits * f)) | ((stack & 0x1FF) << (kFieldBits * (f + 3)));
+      all |= ((band >> 16) << (kFieldBits * f)) | ((stack >> 16) << (kFieldBits * (f + 3)));
+    }
+    can[d] = some;
+    must[d] = all;
+    canCount.Add(some);
+    mustCount.Add(all);
   }
   if ((canCount.BelowThree() & kAllFields) || mustCount.four) return false;
   const std::uint64_t fill = canCount.Three(), full = mustCount.Three();
   if (!(fill ^ full)) return true;
   for (int d = 0; d < 9; ++d) {
-    const std::uint64_t open = can_[d] & ~must_[d];
+    const std::uint64_t open = can[d] & ~must[d];
     std::uint64_t force = open & fill, clear = open & full;
     if (!(force | clear)) continue;
     std::uint32_t* const m = &cells_[3 * d];

@@ -78,14 +78,13 @@ class SearchGrid {
 
   std::array<std::uint32_t, 27> cells_;    // [3 * (digit - 1) + band]: cells allowing the digit
   std::array<std::uint32_t, 3> unsolved_;  // per band: cells not yet placed
-  // Per digit, the meetings of rows with boxes (per band) and of columns with boxes (per
-  // stack) that can, or must, hold it: 9 bits per band, then per stack, 10 bits apart.
-  std::array<std::uint64_t, 9> can_;
-  std::array<std::uint64_t, 9> must_;
-  std::array<std::uint8_t, 27> ways_;  // as cells_: the pairings of rows with boxes left
-  std::uint32_t dirty_;                // digit bands to filter again, by index into cells_
-  std::uint32_t columnDirty_;          // digits (bit d-1) whose columns to check again
-  int remaining_;                      // number of open cells
+  // As cells_: the pairings of a digit's rows with a band's boxes that are left, and of its
+  // columns with a stack's boxes (index 3 * (digit - 1) + stack).
+  std::array<std::uint8_t, 27> ways_;
+  std::array<std::uint8_t, 27> stackWays_;
+  std::uint32_t dirty_;        // digit bands to filter again, by index into cells_
+  std::uint32_t columnDirty_;  // digits (bit d-1) whose columns to check again
+  int remaining_;              // number of open cells
 };
 
 }  // namespace vexlo::search
