@@ -8,6 +8,11 @@ namespace {
 // Within a band a cell is its position 0..26: 9 * (row in band) + column.
 constexpr std::uint32_t kBandCells = (1u << 27) - 1;
 constexpr std::uint32_t kRowBits = 0x1FF;
+// A digit's meetings of rows with boxes in each band, then of columns with boxes in each
+// stack: six fields of 9 bits, 10 bits apart.
+constexpr int kFieldBits = 10;
+constexpr std::uint64_t kAllFields = 0x1FFull | (0x1FFull << 10) | (0x1FFull << 20) |
+                                     (0x1FFull << 30) | (0x1FFull << 40) | (0x1FFull << 50);
 
 struct Tables {
   // A row of a band (9 bits) -> the boxes of the band it touches (3 bits).
@@ -20,9 +25,10 @@ struct Tables {
   std::uint16_t lone[512];           // a row with exactly one cell -> the row, else 0
   std::uint16_t keepMeets[512];      // as keep, but the meetings themselves (9 bits)
   std::uint8_t pairings[512];        // which of the six pairings the meetings allow
-  // A set of pairings -> the meetings some of them use (bits 0..8) and those all of them
-  // use (bits 16..24).
-  std::uint32_t meetsOfWays[64];
+  // A set of pairings of a band (field 0..2) or a stack (3..5) -> the meetings some of them
+  // use, and those all of them use, placed in the field's bits of a digit's meeting set.
+  std::uint64_t someMeets[6][64];
+  std::uint64_t allMeets[6][64];
   std::uint32_t pairingCells[6];  // the cells of a pairing's three meetings
   // Meeting 3 * row + box of a band -> the cells kept when the digit must sit there: its
   // row outside the box and its box outside the row lose the digit.
@@ -58,10 +64,14 @@ constexpr Tables MakeTables() {
       some |= pairingMeets[p];
       all &= pairingMeets[p];
     }
-    t.meetsOfWays[ways] = some | (ways ? all << 16 : 0);
+    if (!ways) all = 0;
+    for (int field = 0; field < 6; ++field) {
+      t.someMeets[field][ways] = static_cast<std::uint64_t>(some) << (kFieldBits * field);
+      t.allMeets[field][ways] = static_cast<std::uint64_t>(all) << (kFieldBits * field);
+    }
   }
   for (int meets = 0; meets < 512; ++meets) {
-    const std::uint32_t kept = t.meetsOfWays[t.pairings[meets]] & 0x1FF;
+    const auto kept = static_cast<std::uint32_t>(t.someMeets[0][t.pairings[meets]]);
     t.keepMeets[meets] = static_cast<std::uint16_t>(kept);
     for (int bit = 0; bit < 9; ++bit) {
       if (kept & (1u << bit)) t.keep[meets] |= 7u << (9 * (bit / 3) + 3 * (bit % 3));
@@ -129,10 +139,6 @@ struct MeetingCount {
   std::uint64_t Three() const { return one & two & ~four; }
   std::uint64_t BelowThree() const { return ~(one & two) & ~four; }
 };
-
-constexpr int kFieldBits = 10;
-constexpr std::uint64_t kAllFields = 0x1FFull | (0x1FFull << 10) | (0x1FFull << 20) |
-                                     (0x1FFull << 30) | (0x1FFull << 40) | (0x1FFull << 50);
 
 // The three cells where column `column` (0..8) crosses a band.
 constexpr std::uint32_t ColumnCells(int column) { return InEveryRow(1u << column); }
@@ -331,10 +337,9 @@ bool SearchGrid::Triads() {
   for (int d = 0; d < 9; ++d) {
     std::uint64_t some = 0, all = 0;
     for (int f = 0; f < 3; ++f) {
-      const std::uint64_t band = kTables.meetsOfWays[ways_[3 * d + f]];
-      const std::uint64_t stack = kTables.meetsOfWays[stackWays_[3 * d + f]];
-      some |= ((band & 0x1FF) << (kFieldBits * f)) | ((stack & 0x1FF) << (kFieldBits * (f + 3)));
-      all |= ((band >> 16) << (kFieldBits * f)) | ((stack >> 16) << (kFieldBits * (f + 3)));
+      some |=
+          kTables.someMeets[f][ways_[3 * d + f]] | kTables.someMeets[f + 3][stackWays_[3 * d + f]];
+      all |= kTables.allMeets[f][ways_[3 * d + f]] | kTables.allMeets[f + 3][stackWays_[3 * d + f]];
     }
     can[d] = some;
     must[d] = all;
