@@ -157,12 +157,37 @@ void SearchGrid::Reset() {
   remaining_ = 81;
 }
 
+// All givens are laid down at once: each digit keeps only the cells that none of its
+// givens sees and that no other given fills; then one propagation.
 bool SearchGrid::Load(std::string_view givens) {
   Reset();
+  std::uint32_t given[27] = {};  // as cells_
   for (int i = 0; i < 81 && i < static_cast<int>(givens.size()); ++i) {
     const char ch = givens[i];
-    if (ch >= '1' && ch <= '9' && !PlaceDigit(ch - '1', i / 27, i % 27)) return false;
+    if (ch >= '1' && ch <= '9') given[3 * (ch - '1') + i / 27] |= 1u << (i % 27);
   }
+  for (int band = 0; band < 3; ++band) {
+    for (int d = 0; d < 9; ++d) unsolved_[band] &= ~given[3 * d + band];
+    remaining_ -= std::popcount(kBandCells & ~unsolved_[band]);
+  }
+  for (int d = 0; d < 9; ++d) {
+    const std::uint32_t* const own = &given[3 * d];
+    const std::uint32_t columns = ColumnsOf(own[0] | own[1] | own[2]);
+    for (int band = 0; band < 3; ++band) {
+      std::uint32_t peers = 0;
+      for (std::uint32_t rest = own[band]; rest; rest &= rest - 1) {
+        peers |= kTables.rowAndBoxPeers[std::countr_zero(rest)];
+      }
+      // Two givens of the digit that see each other, in a band or in a column.
+      if ((own[band] & peers) ||
+          (ColumnsOf(own[band]) & ColumnsOf(own[(band + 1) % 3] | own[(band + 2) % 3]))) {
+        return false;
+      }
+      cells_[3 * d + band] = (unsolved_[band] & ~peers & ~InEveryRow(columns)) | own[band];
+    }
+  }
+  dirty_ = kBandCells;
+  columnDirty_ = kAllDigits;
   return Propagate();
 }
 
