@@ -54,8 +54,9 @@ bool CheckGivens(std::string_view text) {
 SolveResult Solve(std::string_view text) {
   if (text.size() != kCellCount) return {SolveCode::NotSolved, std::string(kCellCount, '0')};
   SolveResult notSolved{SolveCode::NotSolved, GivensText(text)};
-  // A full grid has nothing left to solve; conflicting givens have no solution.
-  if (!HasEmptyCell(text) || !CheckGivens(notSolved.text)) return notSolved;
+  // A full grid has nothing left to solve; conflicting givens have no solution, which
+  // loading them finds.
+  if (!HasEmptyCell(text)) return notSolved;
   SearchGrid grid;
   SearchGrid any;
   if (!grid.Load(text)) return notSolved;
@@ -68,8 +69,8 @@ UniquenessResult CheckUniqueness(std::string_view givens, UniquenessCaller calle
   UniquenessResult out;
   if (givens.size() != kCellCount) return out;
   const std::string text = GivensText(givens);
-  if (!CheckGivens(text)) return out;
   if (!HasEmptyCell(text)) {
+    if (!CheckGivens(text)) return out;
     // The dialog counts a full consistent board as its own solution; the main window's
     // givens then leave nothing to solve.
     if (caller == UniquenessCaller::ImportOrCreate) {
@@ -80,7 +81,7 @@ UniquenessResult CheckUniqueness(std::string_view givens, UniquenessCaller calle
   }
   SearchGrid grid;
   SearchGrid any;
-  if (!grid.Load(text)) return out;
+  if (!grid.Load(text)) return out;  // conflicting givens too
   const int count = search::CountSolutions(grid, 2, &any);
   if (count == 0) return out;
   if (count == 1) {
@@ -102,7 +103,7 @@ UniquenessResult CheckUniqueness(std::string_view givens, UniquenessCaller calle
 int CountSolutions(std::string_view givens, int limit, std::string* first) {
   SearchGrid grid;
   SearchGrid any;
-  if (givens.size() != kCellCount || !CheckGivens(GivensText(givens)) || !grid.Load(givens)) return 0;
+  if (givens.size() != kCellCount || !grid.Load(givens)) return 0;  // conflicts too
   const int count = search::CountSolutions(grid, limit, &any);
   if (count > 0 && first) *first = any.Text();
   return count;
