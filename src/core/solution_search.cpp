@@ -12,8 +12,9 @@ struct Counter {
   int limit;
   int found = 0;
   SearchGrid* first;
-  bool backwards;  // which end of the grid the cell choice starts from
-  long budget;     // guesses left before this attempt gives up
+  bool backwards;        // which end of the grid the cell choice starts from
+  long budget;           // guesses left before this attempt gives up
+  bool inOrder = false;  // the first open cell in row-major order, smallest digit first
 };
 
 bool Count(SearchGrid& b, Counter& counter);
@@ -45,6 +46,12 @@ bool Count(SearchGrid& b, Counter& counter) {
     return true;
   }
   if (--counter.budget < 0) return false;
+  if (counter.inOrder) {
+    const int cell = b.FirstOpenCell(false);
+    return Guess(b, counter, b.Candidates(cell), [&](SearchGrid& g, unsigned bit) {
+      return g.Place(cell, static_cast<Mask>(bit));
+    });
+  }
   const SearchGrid::BandChoice band = b.FewestWays(counter.backwards);
   if (band.ways) {
     return Guess(b, counter, band.ways, [&](SearchGrid& g, unsigned way) {
@@ -72,6 +79,12 @@ int CountSolutions(const SearchGrid& grid, int limit, SearchGrid* first) {
       if (Count(work, counter)) return counter.found;
     }
   }
+}
+
+int CountInOrder(const SearchGrid& grid, int limit, SearchGrid* first, long budget) {
+  Counter counter{limit, 0, first, false, budget, true};
+  SearchGrid work = grid;
+  return Count(work, counter) ? counter.found : -1;
 }
 
 namespace {

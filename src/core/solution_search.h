@@ -10,6 +10,10 @@ namespace vexlo::search {
 // `first` when given.
 int CountSolutions(const SearchGrid& grid, int limit, SearchGrid* first);
 
+// As CountSolutions, but cells in row-major order and digits ascending, so that the first
+// solution found is the smallest; -1 when `budget` guesses do not decide the count.
+int CountInOrder(const SearchGrid& grid, int limit, SearchGrid* first, long budget);
+
 // The order in which the extreme solution is chosen.
 struct Extreme {
   bool reverseCells = false;  // cells from (9,9) back to (1,1)

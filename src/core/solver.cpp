@@ -25,11 +25,30 @@ bool HasEmptyCell(std::string_view text) {
   return false;
 }
 
-// The smallest solution of a grid with at least one solution `any`, given how many
-// solutions were counted (1 or 2).
-std::string SmallestSolution(const SearchGrid& grid, const SearchGrid& any, int count) {
-  if (count == 1) return any.Text();
-  return search::ExtremeSolution(grid, any, {}).Text();
+struct Counted {
+  int count;            // 0, 1 or 2 (two or more)
+  SearchGrid smallest;  // when count > 0
+};
+
+// Below this many open cells after the givens a count in cell order usually ends within a
+// few guesses; past its budget the free count takes over.
+constexpr int kFewOpenCells = 50;
+constexpr long kInOrderGuesses = 32;
+
+// Whether a grid has no, one or several solutions, and its smallest solution. With few open
+// cells left, a count that walks the cells in order is short and meets the smallest
+// solution first; otherwise the count picks its guesses freely and a search in order
+// follows.
+Counted CountWithSmallest(const SearchGrid& grid) {
+  Counted out{0, {}};
+  if (grid.Remaining() < kFewOpenCells) {
+    out.count = search::CountInOrder(grid, 2, &out.smallest, kInOrderGuesses);
+    if (out.count >= 0) return out;
+  }
+  SearchGrid any;
+  out.count = search::CountSolutions(grid, 2, &any);
+  if (out.count > 0) out.smallest = out.count == 1 ? any : search::ExtremeSolution(grid, any, {});
+  return out;
 }
 
 }  // namespace
@@ -58,11 +77,10 @@ SolveResult Solve(std::string_view text) {
   // loading them finds.
   if (!HasEmptyCell(text)) return notSolved;
   SearchGrid grid;
-  SearchGrid any;
   if (!grid.Load(text)) return notSolved;
-  const int count = search::CountSolutions(grid, 2, &any);
-  if (count == 0) return notSolved;
-  return {SolveCode::Solved, SmallestSolution(grid, any, count)};
+  const Counted counted = CountWithSmallest(grid);
+  if (counted.count == 0) return notSolved;
+  return {SolveCode::Solved, counted.smallest.Text()};
 }
 
 UniquenessResult CheckUniqueness(std::string_view givens, UniquenessCaller caller) {
@@ -80,19 +98,18 @@ UniquenessResult CheckUniqueness(std::string_view givens, UniquenessCaller calle
     return out;
   }
   SearchGrid grid;
-  SearchGrid any;
   if (!grid.Load(text)) return out;  // conflicting givens too
-  const int count = search::CountSolutions(grid, 2, &any);
-  if (count == 0) return out;
-  if (count == 1) {
+  const Counted counted = CountWithSmallest(grid);
+  if (counted.count == 0) return out;
+  if (counted.count == 1) {
     out.result = Uniqueness::Unique;
-    out.s1 = out.s2 = any.Text();
+    out.s1 = out.s2 = counted.smallest.Text();
     return out;
   }
   // Several solutions: the smallest, then the smallest read from the last cell backwards,
   // and only if those agree, the largest.
   out.result = Uniqueness::Several;
-  const SearchGrid first = search::ExtremeSolution(grid, any, {});
+  const SearchGrid& first = counted.smallest;
   SearchGrid second = search::ExtremeSolution(grid, first, {.reverseCells = true});
   if (second == first) second = search::ExtremeSolution(grid, first, {.largestDigit = true});
   out.s1 = first.Text();
