@@ -23,7 +23,6 @@ struct Tables {
   std::uint32_t keep[512];
   std::uint32_t rowAndBoxPeers[27];  // same row or same box, the cell itself excluded
   std::uint16_t lone[512];           // a row with exactly one cell -> the row, else 0
-  std::uint16_t keepMeets[512];      // as keep, but the meetings themselves (9 bits)
   std::uint8_t pairings[512];        // which of the six pairings the meetings allow
   // A set of pairings of a band (field 0..2) or a stack (3..5) -> the meetings some of them
   // use, and those all of them use, placed in the field's bits of a digit's meeting set.
@@ -33,9 +32,10 @@ struct Tables {
   // Meeting 3 * row + box of a band -> the cells kept when the digit must sit there: its
   // row outside the box and its box outside the row lose the digit.
   std::uint32_t forceMeet[9];
-  std::uint16_t spreadColumns[8];   // bit j -> bit 3 * j
-  std::uint32_t spreadDigits[512];  // bit d -> bit 3 * d
-  std::uint8_t gatherColumns[512];  // bits 0, 3, 6 -> bits 0, 1, 2
+  // A stack's meetings of columns with bands (bit 3 * column + band) -> the columns each
+  // band keeps (bit 9 * band + column) under some pairing of columns with bands.
+  std::uint32_t keepColumns[512];
+  std::uint32_t spreadByThree[512];  // bit i -> bit 3 * i
 };
 
 constexpr Tables MakeTables() {
@@ -72,9 +72,11 @@ constexpr Tables MakeTables() {
   }
   for (int meets = 0; meets < 512; ++meets) {
     const auto kept = static_cast<std::uint32_t>(t.someMeets[0][t.pairings[meets]]);
-    t.keepMeets[meets] = static_cast<std::uint16_t>(kept);
     for (int bit = 0; bit < 9; ++bit) {
-      if (kept & (1u << bit)) t.keep[meets] |= 7u << (9 * (bit / 3) + 3 * (bit % 3));
+      if (!(kept & (1u << bit))) continue;
+      t.keep[meets] |= 7u << (9 * (bit / 3) + 3 * (bit % 3));
+      // Read as a stack: bit 3 * column + band.
+      t.keepColumns[meets] |= 1u << (9 * (bit % 3) + bit / 3);
     }
   }
   for (int p = 0; p < 6; ++p) {
@@ -94,13 +96,8 @@ constexpr Tables MakeTables() {
     }
   }
   for (int m = 0; m < 512; ++m) {
-    for (int d = 0; d < 9; ++d) t.spreadDigits[m] |= ((m >> d) & 1u) << (3 * d);
+    for (int d = 0; d < 9; ++d) t.spreadByThree[m] |= ((m >> d) & 1u) << (3 * d);
   }
-  for (int j = 0; j < 8; ++j) {
-    t.spreadColumns[j] = static_cast<std::uint16_t>((j & 1) | ((j & 2) << 2) | ((j & 4) << 4));
-  }
-  for (int m = 0; m < 512; ++m)
-    t.gatherColumns[m] = static_cast<std::uint8_t>((m & 1) | ((m >> 2) & 2) | ((m >> 4) & 4));
   for (int row = 1; row < 512; ++row)
     t.lone[row] = (row & (row - 1)) == 0 ? static_cast<std::uint16_t>(row) : 0;
   return t;
@@ -226,7 +223,7 @@ bool SearchGrid::PlaceCells(int d, int band, std::uint32_t placed) {
     losers |= static_cast<std::uint32_t>((m & placed) != 0) << e;
     cells_[3 * e + band] = m & ~placed;
   }
-  std::uint32_t changed = kTables.spreadDigits[losers & ~(1u << d)] << band;
+  std::uint32_t changed = kTables.spreadByThree[losers & ~(1u << d)] << band;
   const std::uint32_t keepOwn = own & ~peers;
   cells_[index] = keepOwn;
   changed |= static_cast<std::uint32_t>(keepOwn != own) << index;
@@ -312,22 +309,21 @@ bool SearchGrid::ColumnFilter(bool& placed) {
     const int d = std::countr_zero(columnDirty_);
     columnDirty_ &= columnDirty_ - 1;
     std::uint32_t* const m = &cells_[3 * d];
-    std::uint32_t fold[3], allowed[3] = {0, 0, 0};
-    for (int band = 0; band < 3; ++band) fold[band] = ColumnsOf(m[band]);
+    // Bit 9 * stack + 3 * column + band: the digit can still use that column in that band.
+    const std::uint32_t meets = kTables.spreadByThree[ColumnsOf(m[0])] |
+                                (kTables.spreadByThree[ColumnsOf(m[1])] << 1) |
+                                (kTables.spreadByThree[ColumnsOf(m[2])] << 2);
+    std::uint32_t allowed = 0;  // bit 9 * band + column
     for (int stack = 0; stack < 3; ++stack) {
-      const int shift = 3 * stack;
-      const std::uint32_t meets = kTables.spreadColumns[(fold[0] >> shift) & 7] |
-                                  (kTables.spreadColumns[(fold[1] >> shift) & 7] << 1) |
-                                  (kTables.spreadColumns[(fold[2] >> shift) & 7] << 2);
-      const std::uint32_t kept = kTables.keepMeets[meets];
-      if (kept == 0) return false;
-      stackWays_[3 * d + stack] = kTables.pairings[meets];
-      for (int band = 0; band < 3; ++band)
-        allowed[band] |= kTables.gatherColumns[kept >> band] << shift;
+      const std::uint32_t stackMeets = (meets >> (9 * stack)) & 0x1FF;
+      const std::uint8_t ways = kTables.pairings[stackMeets];
+      if (!ways) return false;
+      stackWays_[3 * d + stack] = ways;
+      allowed |= kTables.keepColumns[stackMeets] << (3 * stack);
     }
     std::uint32_t once = 0, twice = 0;
     for (int band = 0; band < 3; ++band) {
-      const std::uint32_t kept = m[band] & InEveryRow(allowed[band]);
+      const std::uint32_t kept = m[band] & InEveryRow((allowed >> (9 * band)) & kRowBits);
       if (kept != m[band]) {
         m[band] = kept;
         dirty_ |= 1u << (3 * d + band);
