@@ -35,6 +35,7 @@ struct Tables {
   // A stack's meetings of columns with bands (bit 3 * column + band) -> the columns each
   // band keeps (bit 9 * band + column) under some pairing of columns with bands.
   std::uint32_t keepColumns[512];
+  std::uint32_t wayColumns[6];       // as keepColumns, for one pairing of a stack
   std::uint32_t spreadByThree[512];  // bit i -> bit 3 * i
 };
 
@@ -79,6 +80,7 @@ constexpr Tables MakeTables() {
       t.keepColumns[meets] |= 1u << (9 * (bit % 3) + bit / 3);
     }
   }
+  for (int p = 0; p < 6; ++p) t.wayColumns[p] = t.keepColumns[pairingMeets[p]];
   for (int p = 0; p < 6; ++p) {
     for (int meet = 0; meet < 9; ++meet) {
       if (pairingMeets[p] & (1u << meet))
@@ -452,12 +454,14 @@ int SearchGrid::BranchCell(bool backwards) const {
 }
 
 SearchGrid::BandChoice SearchGrid::FewestWays(bool backwards) const {
+  // Bands 0..2 are rows of boxes, 3..5 columns of boxes (stacks).
   int bestBand = -1, bestTotal = 55;
-  for (int step = 0; step < 3; ++step) {
-    const int band = backwards ? 2 - step : step;
+  for (int step = 0; step < 6; ++step) {
+    const int band = backwards ? 5 - step : step;
+    const std::uint8_t* const ways = band < 3 ? &ways_[band] : &stackWays_[band - 3];
     int total = 0;
     for (int d = 0; d < 9; ++d) {
-      const int n = kDigitCount[ways_[3 * d + band]];
+      const int n = kDigitCount[ways[3 * d]];
       if (n > 1) total += n;
     }
     if (total && total < bestTotal) {
@@ -466,22 +470,34 @@ SearchGrid::BandChoice SearchGrid::FewestWays(bool backwards) const {
     }
   }
   if (bestBand < 0) return {-1, 0};
+  const std::uint8_t* const ways = bestBand < 3 ? &ways_[bestBand] : &stackWays_[bestBand - 3];
   int best = -1, bestCount = 7;
   for (int step = 0; step < 9; ++step) {
-    const int index = 3 * (backwards ? 8 - step : step) + bestBand;
-    const int n = kDigitCount[ways_[index]];
+    const int d = backwards ? 8 - step : step;
+    const int n = kDigitCount[ways[3 * d]];
     if (n > 1 && n < bestCount) {
-      best = index;
+      best = d;
       bestCount = n;
     }
   }
-  return {best, ways_[best]};
+  return {27 * (bestBand / 3) + 3 * best + bestBand % 3, ways[3 * best]};
 }
 
 void SearchGrid::KeepWay(int index, int way) {
-  cells_[index] &= kTables.pairingCells[way];
-  dirty_ |= 1u << index;
-  columnDirty_ |= 1u << (index / 3);
+  if (index < 27) {
+    cells_[index] &= kTables.pairingCells[way];
+    dirty_ |= 1u << index;
+    columnDirty_ |= 1u << (index / 3);
+    return;
+  }
+  const int d = (index - 27) / 3, stack = (index - 27) % 3;
+  const std::uint32_t keep = kTables.wayColumns[way] << (3 * stack);  // bit 9 * band + column
+  for (int band = 0; band < 3; ++band) {
+    const std::uint32_t dropped = (7u << (3 * stack)) & ~(keep >> (9 * band));
+    cells_[3 * d + band] &= ~InEveryRow(dropped);
+  }
+  dirty_ |= 7u << (3 * d);
+  columnDirty_ |= 1u << d;
 }
 
 int SearchGrid::FirstOpenCell(bool fromEnd) const {

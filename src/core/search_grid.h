@@ -46,16 +46,19 @@ class SearchGrid {
   int BranchCell(bool backwards) const;
 
   // A digit's rows in a band can pair with the band's boxes (one row to each box) in one
-  // to six ways. The band whose undecided digits have the fewest ways in all, and in it a
-  // digit (index 3 * (digit - 1) + band) with the fewest, at least two, as a mask of those
-  // ways (bits 0..5); among equals the first, or the last when `backwards`. Ways 0 when
-  // every digit has one way left in every band.
+  // to six ways, and its columns in a stack with the stack's boxes likewise. Among the
+  // three bands and three stacks, the one whose undecided digits have the fewest ways in
+  // all, and in it a digit with the fewest, at least two: index 3 * (digit - 1) + band, or
+  // 27 + 3 * (digit - 1) + stack, and those ways as a mask (bits 0..5); among equals the
+  // first, or the last when `backwards`. Ways 0 when every digit has one way left
+  // everywhere.
   struct BandChoice {
     int index;
     unsigned ways;
   };
   BandChoice FewestWays(bool backwards) const;
-  // Keeps only the cells of one way (0..5) of a digit and band. Call Propagate afterwards.
+  // Keeps only the cells of one way (0..5) of a digit in a band or stack, given by its
+  // index as above. Call Propagate afterwards.
   void KeepWay(int index, int way);
 
   // The first open cell in row-major order, or the last one when `fromEnd`; -1 when none.
