@@ -91,6 +91,19 @@ double Micros(const std::function<void()>& call) {
       .count();
 }
 
+// Processor time of this process: a call preempted by another program is not charged.
+double ProcessSeconds() {
+  timespec t;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+double ProcessorMicros(const std::function<void()>& call) {
+  const double start = ProcessSeconds();
+  call();
+  return (ProcessSeconds() - start) * 1e6;
+}
+
 void TimeSet(benchmark::State& state, const std::string& set,
              const std::function<void(const std::string&)>& run) {
   const std::vector<std::string>& puzzles = Puzzles(set);
@@ -104,8 +117,9 @@ void TimeSet(benchmark::State& state, const std::string& set,
       times[i] = Micros([&] { run(puzzles[i]); });
     }
   }
-  // Re-time the slowest hundred: the least of five runs is the puzzle's own cost, and a
-  // busy machine preempts enough calls that fewer would miss the truly slow ones.
+  // Re-time the slowest hundred in processor time: the least of five runs is the puzzle's
+  // own cost, and a busy machine preempts enough calls that fewer would miss the truly
+  // slow ones.
   std::vector<std::size_t> order(puzzles.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   const std::size_t top = std::min<std::size_t>(100, order.size());
@@ -114,9 +128,9 @@ void TimeSet(benchmark::State& state, const std::string& set,
   double slowest = 0;
   std::size_t slowestLine = 0;
   for (std::size_t k = 0; k < top; ++k) {
-    double best = times[order[k]];
-    for (int rep = 0; rep < 5; ++rep)
-      best = std::min(best, Micros([&] { run(puzzles[order[k]]); }));
+    double best = ProcessorMicros([&] { run(puzzles[order[k]]); });
+    for (int rep = 1; rep < 5; ++rep)
+      best = std::min(best, ProcessorMicros([&] { run(puzzles[order[k]]); }));
     if (best > slowest) {
       slowest = best;
       slowestLine = order[k] + 1;
@@ -144,12 +158,6 @@ void BM_Solve(benchmark::State& state, const char* set) {
 }
 
 #ifdef VEXLO_WITH_TDOKU
-double ProcessSeconds() {
-  timespec t;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
-
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
