@@ -453,7 +453,7 @@ int SearchGrid::BranchCell(bool backwards) const {
   return best;
 }
 
-SearchGrid::BandChoice SearchGrid::FewestWays(bool backwards) const {
+SearchGrid::WayChoice SearchGrid::FewestWays(bool backwards) const {
   // Bands 0..2 are rows of boxes, 3..5 columns of boxes (stacks).
   int bestBand = -1, bestTotal = 55;
   for (int step = 0; step < 6; ++step) {

@@ -3,8 +3,8 @@
 // a 27-bit mask of the cells that may still hold it, plus the cells not yet placed. A placed
 // cell stays in its own digit's mask, so every digit always has exactly one cell per row,
 // column and box in a solution. Working on whole bands at once lets one table look-up do
-// the box-line reasoning of a digit inside a band. Fixed-size and copied by value, so the
-// search allocates nothing.
+// the box-line reasoning of a digit inside a band (or stack of three columns). Fixed-size
+// and copied by value, so the search allocates nothing.
 
 #include <array>
 #include <cstdint>
@@ -37,8 +37,9 @@ class SearchGrid {
   bool Place(int cell, Mask bit);
   // Keeps only the candidates in `mask` of a cell; false when none is left.
   bool Restrict(int cell, Mask mask);
-  // Naked and hidden singles, and a digit's box-line reasoning inside each band, until
-  // nothing changes; false on a contradiction.
+  // Naked and hidden singles, a digit's box-line reasoning inside each band and stack, and
+  // the three digits of each place where a row or column crosses a box, until nothing
+  // changes; false on a contradiction.
   bool Propagate();
 
   // An open cell with the fewest candidates (two when there is one); among equals the
@@ -52,11 +53,11 @@ class SearchGrid {
   // 27 + 3 * (digit - 1) + stack, and those ways as a mask (bits 0..5); among equals the
   // first, or the last when `backwards`. Ways 0 when every digit has one way left
   // everywhere.
-  struct BandChoice {
+  struct WayChoice {
     int index;
     unsigned ways;
   };
-  BandChoice FewestWays(bool backwards) const;
+  WayChoice FewestWays(bool backwards) const;
   // Keeps only the cells of one way (0..5) of a digit in a band or stack, given by its
   // index as above. Call Propagate afterwards.
   void KeepWay(int index, int way);

@@ -12,7 +12,7 @@ struct Counter {
   int limit;
   int found = 0;
   SearchGrid* first;
-  bool backwards;        // which end of the grid the cell choice starts from
+  bool backwards;        // which end the choice of band, digit or cell starts from
   long budget;           // guesses left before this attempt gives up
   bool inOrder = false;  // the first open cell in row-major order, smallest digit first
 };
@@ -38,8 +38,8 @@ bool Guess(SearchGrid& b, Counter& counter, unsigned options, const Narrow& narr
 }
 
 // False when the budget ran out before the count was decided. Guesses how a digit runs
-// through a band, choosing the band and digit with the fewest ways; when every digit's
-// way through every band is known, a cell with the fewest candidates.
+// through a band or stack, choosing the one and the digit with the fewest ways; when every
+// digit's way is known everywhere, a cell with the fewest candidates.
 bool Count(SearchGrid& b, Counter& counter) {
   if (b.Remaining() == 0) {
     if (counter.found++ == 0 && counter.first) *counter.first = b;
@@ -52,7 +52,7 @@ bool Count(SearchGrid& b, Counter& counter) {
       return g.Place(cell, static_cast<Mask>(bit));
     });
   }
-  const SearchGrid::BandChoice band = b.FewestWays(counter.backwards);
+  const SearchGrid::WayChoice band = b.FewestWays(counter.backwards);
   if (band.ways) {
     return Guess(b, counter, band.ways, [&](SearchGrid& g, unsigned way) {
       g.KeepWay(band.index, std::countr_zero(way));
@@ -67,8 +67,8 @@ bool Count(SearchGrid& b, Counter& counter) {
 }  // namespace
 
 // A depth-first search sometimes sinks into a large branch without a solution that another
-// cell order would have left at once. The search therefore runs with a guess budget,
-// alternating between two cell orders and doubling the budget after each pair of attempts;
+// order of guesses would have left at once. The search therefore runs with a guess budget,
+// alternating between two orders and doubling the budget after each pair of attempts;
 // any attempt that ends decides the count, so the result never depends on the order. The
 // first budget covers every puzzle of the public hard sets in one attempt.
 int CountSolutions(const SearchGrid& grid, int limit, SearchGrid* first) {
