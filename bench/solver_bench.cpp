@@ -2,10 +2,17 @@
 // puzzle of its set once per iteration and reports, per puzzle, the median and the mean,
 // and the slowest single puzzle (re-timed a few times, so a preempted call does not count).
 //   solver_bench --benchmark_counters_tabular=true
+// Built with a tdoku library (CMake option VEXLO_TDOKU_DIR), it also times our CheckUniqueness
+// against tdoku's count to two on each set, interleaved in one process:
+//   solver_bench --benchmark_filter=SideBySide --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -15,11 +22,20 @@
 
 #include "core/solver.h"
 
+#ifdef VEXLO_WITH_TDOKU
+extern "C" std::size_t TdokuSolverDpllTriadSimd(const char* puzzle, std::size_t limit,
+                                                std::uint32_t configuration, char* solution,
+                                                std::size_t* guesses);
+#endif
+
 namespace {
 
-const char* const kSets[] = {"17_clue.txt",          "magictour_top1465.txt",
-                             "forum_hardest_1905_11plus.txt", "forum_hardest_1106.txt",
-                             "serg_benchmark.txt",   "pathological_nosolution.txt"};
+const char* const kSets[] = {"17_clue.txt",
+                             "magictour_top1465.txt",
+                             "forum_hardest_1905_11plus.txt",
+                             "forum_hardest_1106.txt",
+                             "serg_benchmark.txt",
+                             "pathological_nosolution.txt"};
 
 // Hand-made inputs that the public sets lack: the hardest puzzles with 1 to 12 givens
 // taken away (from one to many thousands of solutions), and near-empty boards of random
@@ -61,7 +77,8 @@ const std::vector<std::string>& Puzzles(const std::string& name) {
   static std::map<std::string, std::vector<std::string>> cache;
   std::vector<std::string>& list = cache[name];
   if (list.empty()) {
-    const bool made = std::find(std::begin(kMadeSets), std::end(kMadeSets), name) != std::end(kMadeSets);
+    const bool made =
+        std::find(std::begin(kMadeSets), std::end(kMadeSets), name) != std::end(kMadeSets);
     list = made ? MakeSet(name) : ReadSet(name);
   }
   return list;
@@ -70,7 +87,21 @@ const std::vector<std::string>& Puzzles(const std::string& name) {
 double Micros(const std::function<void()>& call) {
   const auto start = std::chrono::steady_clock::now();
   call();
-  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+// Processor time of this process: a call preempted by another program is not charged.
+double ProcessSeconds() {
+  timespec t;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+double ProcessorMicros(const std::function<void()>& call) {
+  const double start = ProcessSeconds();
+  call();
+  return (ProcessSeconds() - start) * 1e6;
 }
 
 void TimeSet(benchmark::State& state, const std::string& set,
@@ -86,8 +117,9 @@ void TimeSet(benchmark::State& state, const std::string& set,
       times[i] = Micros([&] { run(puzzles[i]); });
     }
   }
-  // Re-time the slowest hundred: the least of five runs is the puzzle's own cost, and a
-  // busy machine preempts enough calls that fewer would miss the truly slow ones.
+  // Re-time the slowest hundred in processor time: the least of five runs is the puzzle's
+  // own cost, and a busy machine preempts enough calls that fewer would miss the truly
+  // slow ones.
   std::vector<std::size_t> order(puzzles.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   const std::size_t top = std::min<std::size_t>(100, order.size());
@@ -96,8 +128,9 @@ void TimeSet(benchmark::State& state, const std::string& set,
   double slowest = 0;
   std::size_t slowestLine = 0;
   for (std::size_t k = 0; k < top; ++k) {
-    double best = times[order[k]];
-    for (int rep = 0; rep < 5; ++rep) best = std::min(best, Micros([&] { run(puzzles[order[k]]); }));
+    double best = ProcessorMicros([&] { run(puzzles[order[k]]); });
+    for (int rep = 1; rep < 5; ++rep)
+      best = std::min(best, ProcessorMicros([&] { run(puzzles[order[k]]); }));
     if (best > slowest) {
       slowest = best;
       slowestLine = order[k] + 1;
@@ -124,6 +157,79 @@ void BM_Solve(benchmark::State& state, const char* set) {
   TimeSet(state, set, [](const std::string& p) { benchmark::DoNotOptimize(vexlo::Solve(p)); });
 }
 
+#ifdef VEXLO_WITH_TDOKU
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// Processor time per puzzle of our CheckUniqueness and of tdoku's count to two, in five
+// passes over the set; the two take turns every few puzzles (each going first in turn), so
+// a slower or busier stretch of the machine falls on both alike. Medians of the passes.
+void BM_SideBySide(benchmark::State& state, const char* set) {
+  const std::vector<std::string>& puzzles = Puzzles(set);
+  if (puzzles.empty()) {
+    state.SkipWithError("puzzle set not found");
+    return;
+  }
+  constexpr int kPasses = 5;
+  constexpr std::size_t kChunk = 64;
+  // A tiny set is repeated so that the clock reads do not weigh on its figures.
+  const std::size_t rounds = (4 * kChunk + puzzles.size() - 1) / puzzles.size();
+  const std::vector<std::string> repeated = [&] {
+    std::vector<std::string> out;
+    for (std::size_t r = 0; r < rounds; ++r) out.insert(out.end(), puzzles.begin(), puzzles.end());
+    return out;
+  }();
+  // tdoku reads '.' for an empty cell and needs the string to end after the 81 cells.
+  std::vector<std::string> dotted = repeated;
+  for (std::string& p : dotted) {
+    for (char& ch : p) {
+      if (ch < '1' || ch > '9') ch = '.';
+    }
+  }
+  std::vector<double> ours(kPasses, 0.0), theirs(kPasses, 0.0);
+  const auto runOurs = [&](std::size_t from, std::size_t to) {
+    const double start = ProcessSeconds();
+    for (std::size_t i = from; i < to; ++i) {
+      benchmark::DoNotOptimize(
+          vexlo::CheckUniqueness(repeated[i], vexlo::UniquenessCaller::MainWindow));
+    }
+    return ProcessSeconds() - start;
+  };
+  const auto runTheirs = [&](std::size_t from, std::size_t to) {
+    char solution[82];
+    std::size_t guesses = 0;
+    const double start = ProcessSeconds();
+    for (std::size_t i = from; i < to; ++i) {
+      benchmark::DoNotOptimize(
+          TdokuSolverDpllTriadSimd(dotted[i].c_str(), 2, 0, solution, &guesses));
+    }
+    return ProcessSeconds() - start;
+  };
+  for (auto _ : state) {
+    for (int pass = 0; pass < kPasses; ++pass) {
+      for (std::size_t from = 0; from < repeated.size(); from += kChunk) {
+        const std::size_t to = std::min(repeated.size(), from + kChunk);
+        if ((pass + from / kChunk) % 2 == 0) {
+          ours[pass] += runOurs(from, to);
+          theirs[pass] += runTheirs(from, to);
+        } else {
+          theirs[pass] += runTheirs(from, to);
+          ours[pass] += runOurs(from, to);
+        }
+      }
+    }
+  }
+  const double n = static_cast<double>(repeated.size());
+  const double oursUs = Median(ours) * 1e6 / n, theirsUs = Median(theirs) * 1e6 / n;
+  state.counters["puzzles"] = static_cast<double>(puzzles.size());
+  state.counters["ours_us"] = oursUs;
+  state.counters["tdoku_us"] = theirsUs;
+  state.counters["ratio"] = oursUs / theirsUs;
+}
+#endif
+
 int RegisterAll() {
   std::vector<const char*> sets(std::begin(kSets), std::end(kSets));
   sets.insert(sets.end(), std::begin(kMadeSets), std::end(kMadeSets));
@@ -135,6 +241,11 @@ int RegisterAll() {
     benchmark::RegisterBenchmark(("Solve/" + name).c_str(), BM_Solve, set)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
+#ifdef VEXLO_WITH_TDOKU
+    benchmark::RegisterBenchmark(("SideBySide/" + name).c_str(), BM_SideBySide, set)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+#endif
   }
   return 0;
 }

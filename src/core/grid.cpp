@@ -10,9 +10,9 @@ struct Tables {
   Tables() {
     for (int i = 0; i < 9; ++i) {
       for (int j = 0; j < 9; ++j) {
-        units[i][j] = static_cast<std::uint8_t>(9 * i + j);                       // row i+1
-        units[9 + i][j] = static_cast<std::uint8_t>(9 * j + i);                   // column i+1
-        const int r = 3 * (i / 3) + j / 3, c = 3 * (i % 3) + j % 3;               // box i+1
+        units[i][j] = static_cast<std::uint8_t>(9 * i + j);          // row i+1
+        units[9 + i][j] = static_cast<std::uint8_t>(9 * j + i);      // column i+1
+        const int r = 3 * (i / 3) + j / 3, c = 3 * (i % 3) + j % 3;  // box i+1
         units[18 + i][j] = static_cast<std::uint8_t>(9 * r + c);
       }
     }
@@ -20,7 +20,8 @@ struct Tables {
       int n = 0;
       for (int b = 0; b < kCellCount; ++b) {
         const bool sameRow = a / 9 == b / 9, sameCol = a % 9 == b % 9;
-        const bool sameBox = BoxOf(RowOfIndex(a), ColOfIndex(a)) == BoxOf(RowOfIndex(b), ColOfIndex(b));
+        const bool sameBox =
+            BoxOf(RowOfIndex(a), ColOfIndex(a)) == BoxOf(RowOfIndex(b), ColOfIndex(b));
         if (a != b && (sameRow || sameCol || sameBox)) peers[a][n++] = static_cast<std::uint8_t>(b);
       }
     }

@@ -14,8 +14,8 @@ std::uint64_t RandomEngine::ClockSeed() {
 int RandomEngine::Uniform(int lo, int hi) {
   const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo) + 1;
   // Reject the top partial block so every value has the same weight.
-  const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() -
-                              std::numeric_limits<std::uint64_t>::max() % span;
+  const std::uint64_t limit =
+      std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % span;
   std::uint64_t x;
   do {
     x = gen_();

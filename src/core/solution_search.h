@@ -1,14 +1,18 @@
 #pragma once
-// Searches over a propagated board: counting solutions, and the first solution in a fixed
+// Searches over a propagated grid: counting solutions, and the first solution in a fixed
 // order of cells and digits.
 
-#include "core/search_board.h"
+#include "core/search_grid.h"
 
 namespace vexlo::search {
 
-// Counts the solutions of a propagated board up to `limit`; the first one found goes to
+// Counts the solutions of a propagated grid up to `limit`; the first one found goes to
 // `first` when given.
-int CountSolutions(const Board& board, int limit, Board* first);
+int CountSolutions(const SearchGrid& grid, int limit, SearchGrid* first);
+
+// As CountSolutions, but cells in row-major order and digits ascending, so that the first
+// solution found is the smallest; -1 when `budget` guesses do not decide the count.
+int CountInOrder(const SearchGrid& grid, int limit, SearchGrid* first, long budget);
 
 // The order in which the extreme solution is chosen.
 struct Extreme {
@@ -16,9 +20,9 @@ struct Extreme {
   bool largestDigit = false;  // prefer the largest digit instead of the smallest
 };
 
-// The first solution in that order among those of `board`, given any solution `witness`
+// The first solution in that order among those of `grid`, given any solution `witness`
 // of it: a short search in that order when it gets through, otherwise cell by cell with
 // one counting question each.
-Board ExtremeSolution(const Board& board, const Board& witness, Extreme order);
+SearchGrid ExtremeSolution(const SearchGrid& grid, const SearchGrid& witness, Extreme order);
 
 }  // namespace vexlo::search

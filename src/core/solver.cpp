@@ -1,13 +1,13 @@
 #include "core/solver.h"
 
 #include "core/grid.h"
-#include "core/search_board.h"
+#include "core/search_grid.h"
 #include "core/solution_search.h"
 
 namespace vexlo {
 namespace {
 
-using search::Board;
+using search::SearchGrid;
 
 // "1".."9" kept, every other character "0".
 std::string GivensText(std::string_view text) {
@@ -25,11 +25,30 @@ bool HasEmptyCell(std::string_view text) {
   return false;
 }
 
-// The smallest solution of a board with at least one solution `any`, given how many
-// solutions were counted (1 or 2).
-std::string SmallestSolution(const Board& board, const Board& any, int count) {
-  if (count == 1) return any.Text();
-  return search::ExtremeSolution(board, any, {}).Text();
+struct Counted {
+  int count;            // 0, 1 or 2 (two or more)
+  SearchGrid smallest;  // when count > 0
+};
+
+// Below this many open cells after the givens a count in cell order usually ends within a
+// few guesses; past its budget the free count takes over.
+constexpr int kFewOpenCells = 50;
+constexpr long kInOrderGuesses = 32;
+
+// Whether a grid has no, one or several solutions, and its smallest solution. With few open
+// cells left, a count that walks the cells in order is short and meets the smallest
+// solution first; otherwise the count picks its guesses freely and a search in order
+// follows.
+Counted CountWithSmallest(const SearchGrid& grid) {
+  Counted out{0, {}};
+  if (grid.Remaining() < kFewOpenCells) {
+    out.count = search::CountInOrder(grid, 2, &out.smallest, kInOrderGuesses);
+    if (out.count >= 0) return out;
+  }
+  SearchGrid any;
+  out.count = search::CountSolutions(grid, 2, &any);
+  if (out.count > 0) out.smallest = out.count == 1 ? any : search::ExtremeSolution(grid, any, {});
+  return out;
 }
 
 }  // namespace
@@ -54,22 +73,22 @@ bool CheckGivens(std::string_view text) {
 SolveResult Solve(std::string_view text) {
   if (text.size() != kCellCount) return {SolveCode::NotSolved, std::string(kCellCount, '0')};
   SolveResult notSolved{SolveCode::NotSolved, GivensText(text)};
-  // A full grid has nothing left to solve; conflicting givens have no solution.
-  if (!HasEmptyCell(text) || !CheckGivens(notSolved.text)) return notSolved;
-  Board board;
-  Board any;
-  if (!board.Load(text)) return notSolved;
-  const int count = search::CountSolutions(board, 2, &any);
-  if (count == 0) return notSolved;
-  return {SolveCode::Solved, SmallestSolution(board, any, count)};
+  // A full grid has nothing left to solve; conflicting givens have no solution, which
+  // loading them finds.
+  if (!HasEmptyCell(text)) return notSolved;
+  SearchGrid grid;
+  if (!grid.Load(text)) return notSolved;
+  const Counted counted = CountWithSmallest(grid);
+  if (counted.count == 0) return notSolved;
+  return {SolveCode::Solved, counted.smallest.Text()};
 }
 
 UniquenessResult CheckUniqueness(std::string_view givens, UniquenessCaller caller) {
   UniquenessResult out;
   if (givens.size() != kCellCount) return out;
   const std::string text = GivensText(givens);
-  if (!CheckGivens(text)) return out;
   if (!HasEmptyCell(text)) {
+    if (!CheckGivens(text)) return out;
     // The dialog counts a full consistent board as its own solution; the main window's
     // givens then leave nothing to solve.
     if (caller == UniquenessCaller::ImportOrCreate) {
@@ -78,32 +97,31 @@ UniquenessResult CheckUniqueness(std::string_view givens, UniquenessCaller calle
     }
     return out;
   }
-  Board board;
-  Board any;
-  if (!board.Load(text)) return out;
-  const int count = search::CountSolutions(board, 2, &any);
-  if (count == 0) return out;
-  if (count == 1) {
+  SearchGrid grid;
+  if (!grid.Load(text)) return out;  // conflicting givens too
+  const Counted counted = CountWithSmallest(grid);
+  if (counted.count == 0) return out;
+  if (counted.count == 1) {
     out.result = Uniqueness::Unique;
-    out.s1 = out.s2 = any.Text();
+    out.s1 = out.s2 = counted.smallest.Text();
     return out;
   }
   // Several solutions: the smallest, then the smallest read from the last cell backwards,
   // and only if those agree, the largest.
   out.result = Uniqueness::Several;
-  const Board first = search::ExtremeSolution(board, any, {});
-  Board second = search::ExtremeSolution(board, first, {.reverseCells = true});
-  if (second == first) second = search::ExtremeSolution(board, first, {.largestDigit = true});
+  const SearchGrid& first = counted.smallest;
+  SearchGrid second = search::ExtremeSolution(grid, first, {.reverseCells = true});
+  if (second == first) second = search::ExtremeSolution(grid, first, {.largestDigit = true});
   out.s1 = first.Text();
   out.s2 = second.Text();
   return out;
 }
 
 int CountSolutions(std::string_view givens, int limit, std::string* first) {
-  Board board;
-  Board any;
-  if (givens.size() != kCellCount || !CheckGivens(GivensText(givens)) || !board.Load(givens)) return 0;
-  const int count = search::CountSolutions(board, limit, &any);
+  SearchGrid grid;
+  SearchGrid any;
+  if (givens.size() != kCellCount || !grid.Load(givens)) return 0;  // conflicts too
+  const int count = search::CountSolutions(grid, limit, &any);
   if (count > 0 && first) *first = any.Text();
   return count;
 }

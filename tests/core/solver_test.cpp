@@ -9,6 +9,7 @@
 
 #include "core/grid.h"
 #include "core/reference_solver_fixture.h"
+#include "core/search_grid.h"
 
 namespace vexlo {
 namespace {
@@ -41,7 +42,8 @@ bool AgreesWithReference(const std::string& puzzle, long cap = testing::kDefault
   const SolveResult fast = Solve(puzzle);
   EXPECT_EQ(static_cast<int>(fast.code), static_cast<int>(ref->code)) << puzzle;
   EXPECT_EQ(fast.text, ref->text) << puzzle;
-  const bool full = std::none_of(puzzle.begin(), puzzle.end(), [](char ch) { return DigitOf(ch) == 0; });
+  const bool full =
+      std::none_of(puzzle.begin(), puzzle.end(), [](char ch) { return DigitOf(ch) == 0; });
   std::optional<UniquenessResult> refCheck;
   for (UniquenessCaller caller : {UniquenessCaller::MainWindow, UniquenessCaller::ImportOrCreate}) {
     // The callers differ only on a board without an empty cell.
@@ -80,7 +82,8 @@ TEST(Solver, SeveralSolutionsGiveTheSmallestAndASecondOne) {
 
 TEST(Solver, EmptyBoardHasSeveralSolutionsTheSmallestFirst) {
   EXPECT_EQ(Solve(kEmpty).text, kLexSmallestGrid);
-  const UniquenessResult check = CheckUniqueness(std::string(81, '*'), UniquenessCaller::MainWindow);
+  const UniquenessResult check =
+      CheckUniqueness(std::string(81, '*'), UniquenessCaller::MainWindow);
   EXPECT_EQ(check.result, Uniqueness::Several);
   EXPECT_EQ(check.s1, kLexSmallestGrid);
   EXPECT_TRUE(AgreesWithReference(kEmpty));
@@ -136,7 +139,8 @@ TEST(Solver, FullBoardDependsOnTheCaller) {
   EXPECT_EQ(solved.text, kLexSmallestGrid);
   EXPECT_EQ(CheckUniqueness(kLexSmallestGrid, UniquenessCaller::MainWindow).result,
             Uniqueness::NoSolution);
-  const UniquenessResult create = CheckUniqueness(kLexSmallestGrid, UniquenessCaller::ImportOrCreate);
+  const UniquenessResult create =
+      CheckUniqueness(kLexSmallestGrid, UniquenessCaller::ImportOrCreate);
   EXPECT_EQ(create.result, Uniqueness::Unique);
   EXPECT_EQ(create.s1, kLexSmallestGrid);
   EXPECT_TRUE(create.s2.empty());
@@ -149,6 +153,28 @@ TEST(Solver, FullBoardWithAConflictIsNeverSolved) {
   EXPECT_EQ(CheckUniqueness(broken, UniquenessCaller::ImportOrCreate).result,
             Uniqueness::NoSolution);
   EXPECT_EQ(CheckUniqueness(broken, UniquenessCaller::MainWindow).result, Uniqueness::NoSolution);
+}
+
+// The working grid lays all givens down at once; two that see each other must still fail,
+// whichever unit they share and however far apart the bands are.
+TEST(Solver, WorkingGridRejectsGivensThatSeeEachOther) {
+  struct Case {
+    int a, b;
+    bool clash;
+  };
+  const Case cases[] = {{0, 8, true},     // same row
+                        {4, 76, true},    // same column, first and last band
+                        {30, 50, true},   // same box, different rows and columns
+                        {0, 40, false},   // nothing shared
+                        {2, 28, false}};  // same stack, other column and band
+  for (const Case& c : cases) {
+    std::string givens(81, '.');
+    givens[c.a] = '7';
+    givens[c.b] = '7';
+    search::SearchGrid grid;
+    EXPECT_EQ(grid.Load(givens), !c.clash) << c.a << " " << c.b;
+    EXPECT_EQ(CheckGivens(Zeroed(givens)), !c.clash) << c.a << " " << c.b;
+  }
 }
 
 TEST(Solver, CheckGivensReadsZeroAndStarAsEmpty) {

@@ -3,8 +3,8 @@
 // a 27-bit mask of the cells that may still hold it, plus the cells not yet placed. A placed
 // cell stays in its own digit's mask, so every digit always has exactly one cell per row,
 // column and box in a solution. Working on whole bands at once lets one table look-up do
-// the box-line reasoning of a digit inside a band. Fixed-size and copied by value, so the
-// search allocates nothing.
+// the box-line reasoning of a digit inside a band (or stack of three columns). Fixed-size
+// and copied by value, so the search allocates nothing.
 
 #include <array>
 #include <cstdint>
@@ -19,7 +19,7 @@ inline constexpr Mask kAllDigits = 0x1FF;
 constexpr Mask BitOf(int digit) { return static_cast<Mask>(1u << (digit - 1)); }
 int DigitOfBit(Mask bit);
 
-class Board {
+class SearchGrid {
  public:
   // All cells open with every candidate.
   void Reset();
@@ -33,24 +33,41 @@ class Board {
   Mask Candidates(int cell) const;
 
   // Places `bit` in an open cell (or accepts it again in a cell holding it). False on a
-  // contradiction; the board is then unusable. Call Propagate afterwards.
+  // contradiction; the grid is then unusable. Call Propagate afterwards.
   bool Place(int cell, Mask bit);
   // Keeps only the candidates in `mask` of a cell; false when none is left.
   bool Restrict(int cell, Mask mask);
-  // Naked and hidden singles, and a digit's box-line reasoning inside each band, until
-  // nothing changes; false on a contradiction.
+  // Naked and hidden singles, a digit's box-line reasoning inside each band and stack, and
+  // the three digits of each place where a row or column crosses a box, until nothing
+  // changes; false on a contradiction.
   bool Propagate();
 
   // An open cell with the fewest candidates (two when there is one); among equals the
   // first in row-major order, or the last one when `backwards`. -1 when none is open.
   int BranchCell(bool backwards) const;
 
+  // A digit's rows in a band can pair with the band's boxes (one row to each box) in one
+  // to six ways, and its columns in a stack with the stack's boxes likewise. Among the
+  // three bands and three stacks, the one whose undecided digits have the fewest ways in
+  // all, and in it a digit with the fewest, at least two: index 3 * (digit - 1) + band, or
+  // 27 + 3 * (digit - 1) + stack, and those ways as a mask (bits 0..5); among equals the
+  // first, or the last when `backwards`. Ways 0 when every digit has one way left
+  // everywhere.
+  struct WayChoice {
+    int index;
+    unsigned ways;
+  };
+  WayChoice FewestWays(bool backwards) const;
+  // Keeps only the cells of one way (0..5) of a digit in a band or stack, given by its
+  // index as above. Call Propagate afterwards.
+  void KeepWay(int index, int way);
+
   // The first open cell in row-major order, or the last one when `fromEnd`; -1 when none.
   int FirstOpenCell(bool fromEnd) const;
 
   std::string Text() const;  // digits, "0" for open cells
   // Same cells placed and same candidates left; the bookkeeping of pending work is ignored.
-  bool operator==(const Board& other) const {
+  bool operator==(const SearchGrid& other) const {
     return cells_ == other.cells_ && unsolved_ == other.unsolved_;
   }
 
@@ -61,12 +78,17 @@ class Board {
   bool FilterBand(int index);
   bool NakedSingles(bool& placed);
   bool ColumnFilter(bool& placed);
+  bool Triads();
 
-  std::array<std::uint32_t, 27> cells_;  // [3 * (digit - 1) + band]: cells allowing the digit
+  std::array<std::uint32_t, 27> cells_;    // [3 * (digit - 1) + band]: cells allowing the digit
   std::array<std::uint32_t, 3> unsolved_;  // per band: cells not yet placed
-  std::uint32_t dirty_;         // digit bands to filter again, by index into cells_
-  std::uint32_t columnDirty_;   // digits (bit d-1) whose columns to check again
-  int remaining_;               // number of open cells
+  // As cells_: the pairings of a digit's rows with a band's boxes that are left, and of its
+  // columns with a stack's boxes (index 3 * (digit - 1) + stack).
+  std::array<std::uint8_t, 27> ways_;
+  std::array<std::uint8_t, 27> stackWays_;
+  std::uint32_t dirty_;        // digit bands to filter again, by index into cells_
+  std::uint32_t columnDirty_;  // digits (bit d-1) whose columns to check again
+  int remaining_;              // number of open cells
 };
 
 }  // namespace vexlo::search
