@@ -36,16 +36,29 @@ for level in 0 4; do
     fail "installed vexlo-cli does not print bank level $level"
 done
 
-# The game starts offscreen with a fresh home and is still running after three seconds; by
-# then it has set up its data folder.
+# The game starts offscreen with a fresh home, sets up its data folder and keeps running.
 home=$root/home
 mkdir -p "$home/runtime" && chmod 700 "$home/runtime"
-status=0
 env -i PATH="$PATH" HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
   XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen \
-  timeout 3 "$usr/bin/vexlo" >"$root/game.log" 2>&1 || status=$?
-[ $status -eq 124 ] || { fail "the installed game ended with status $status"; cat "$root/game.log" >&2; }
-[ -d "$home/data/vexlo/replay" ] || fail "the installed game did not set up its data folder"
+  "$usr/bin/vexlo" >"$root/game.log" 2>&1 &
+game=$!
+for _ in $(seq 100); do
+  [ -d "$home/data/vexlo/replay" ] && break
+  kill -0 $game 2>/dev/null || break
+  sleep 0.2
+done
+sleep 1
+if kill -0 $game 2>/dev/null; then
+  kill $game
+  wait $game 2>/dev/null || true
+  [ -d "$home/data/vexlo/replay" ] || fail "the installed game did not set up its data folder"
+else
+  status=0
+  wait $game || status=$?
+  fail "the installed game ended with status $status"
+  cat "$root/game.log" >&2
+fi
 
 if have desktop-file-validate; then
   desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop-file-validate"

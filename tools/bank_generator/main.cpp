@@ -161,7 +161,7 @@ int main(int argc, char* argv[]) {
     if (!bank.Full(0)) {
       bank.Offer(engine, WithGivens(minimal, solution, rng.Uniform(kVeryEasyMinGivens, 36), rng), solution);
     }
-    progress.Show("bank_generator: " + std::to_string(solutions) + " grids, lists" +
+    progress.Show("bank_generator: " + std::to_string(solutions) + " solutions, lists" +
                   bank.Progress());
   }
   progress.Erase();
