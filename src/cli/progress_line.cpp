@@ -1,14 +1,11 @@
 #include "cli/progress_line.h"
 
-#include <cstdio>
 #include <iostream>
 
 #ifdef _WIN32
 #include <io.h>
-#define VEXLO_ISATTY _isatty
 #else
 #include <unistd.h>
-#define VEXLO_ISATTY isatty
 #endif
 
 namespace vexlo::cli {
@@ -18,10 +15,18 @@ constexpr auto kRedrawInterval = std::chrono::milliseconds(100);
 // Carriage return, then erase to the end of the line.
 constexpr std::string_view kEraseLine = "\r\033[K";
 
+// The one question the standard library cannot answer: is this stream a terminal?
+bool IsTerminal(int fd) {
+#ifdef _WIN32
+  return _isatty(fd) != 0;
+#else
+  return isatty(fd) != 0;
+#endif
+}
+
 }  // namespace
 
-ProgressLine::ProgressLine()
-    : enabled_(VEXLO_ISATTY(2) != 0), outputOnTerminal_(VEXLO_ISATTY(1) != 0) {}
+ProgressLine::ProgressLine() : enabled_(IsTerminal(2)), outputOnTerminal_(IsTerminal(1)) {}
 
 ProgressLine::~ProgressLine() { Erase(); }
 

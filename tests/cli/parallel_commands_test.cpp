@@ -70,25 +70,68 @@ std::string ReadAll(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// `script` gives the command a terminal; its own standard output is what the terminal shows.
-TEST(CliProgress, ShowsOnATerminalAndIsErasedAtTheEnd) {
-  if (std::system("command -v script >/dev/null 2>&1") != 0) GTEST_SKIP() << "no script(1)";
-  const std::string input = TempFileWith(MixedInput());
-  const std::string out = TempFileWith("");
+// Runs a shell command on a terminal made by script(1) and returns what reached it.
+std::string RunOnTerminal(const std::string& command) {
   const std::string screen = TempFileWith("");
-  const std::string command = std::string("script -q -e -c \"'") + VEXLO_CLI_PATH + "' rate '" +
-                              input + "' > '" + out + "'\" /dev/null < /dev/null > '" + screen +
-                              "'";
-  EXPECT_NE(std::system(command.c_str()), 0);  // the malformed lines make it exit with 1
-  const std::string shown = ReadAll(screen);
+  std::system(
+      ("script -q -c \"" + command + "\" /dev/null < /dev/null > '" + screen + "'").c_str());
+  std::string shown = ReadAll(screen);
+  std::filesystem::remove(screen);
+  return shown;
+}
+
+// What a terminal displays of `raw` at the end: each line is what follows its last carriage
+// return, with the erase-to-end-of-line sequences taken out.
+std::string Displayed(const std::string& raw) {
+  std::istringstream in(raw);
+  std::string shown;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();  // the terminal's CR LF
+    line = line.substr(line.rfind('\r') == std::string::npos ? 0 : line.rfind('\r') + 1);
+    for (std::size_t at; (at = line.find("\033[K")) != std::string::npos;) line.erase(at, 3);
+    shown += line + "\n";
+  }
+  return shown;
+}
+
+class CliProgress : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::system("command -v script >/dev/null 2>&1") != 0) GTEST_SKIP() << "no script(1)";
+  }
+  void TearDown() override { std::filesystem::remove(input_); }
+  const std::string input_ = TempFileWith(MixedInput());
+  const std::string cli_ = std::string("'") + VEXLO_CLI_PATH + "'";
+};
+
+TEST_F(CliProgress, ShowsOnTheTerminalButNeverInTheOutputFile) {
+  const std::string out = TempFileWith("");
+  const std::string shown = RunOnTerminal(cli_ + " rate '" + input_ + "' > '" + out + "'");
   EXPECT_NE(shown.find("vexlo-cli: 1/39 lines"), std::string::npos) << shown;
-  EXPECT_NE(shown.find("line 15: expected 81 characters"), std::string::npos) << shown;
-  const std::string erase = "\r\033[K";
-  ASSERT_GE(shown.size(), erase.size());
-  EXPECT_EQ(shown.substr(shown.size() - erase.size()), erase) << "progress line left behind";
-  // Standard output is a file here: exactly what a run without a terminal writes.
-  EXPECT_EQ(ReadAll(out), RunCli({"rate", input}).out);
-  for (const std::string& path : {input, out, screen}) std::filesystem::remove(path);
+  EXPECT_EQ(Displayed(shown),
+            "vexlo-cli: line 15: expected 81 characters, found 3\n"
+            "vexlo-cli: line 30: expected 81 characters, found 3\n"
+            "vexlo-cli: line 45: expected 81 characters, found 3\n\n")
+      << "progress line left behind";
+  EXPECT_EQ(ReadAll(out), RunCli({"rate", input_}).out);
+  std::filesystem::remove(out);
+}
+
+// With the output on the same terminal, every output line stands whole: the progress line is
+// erased before each one and drawn again below it.
+TEST_F(CliProgress, StepsAsideForOutputOnTheSameTerminal) {
+  const std::string shown = RunOnTerminal(cli_ + " check --jobs 2 '" + input_ + "'");
+  EXPECT_NE(shown.find("vexlo-cli: 1/39 lines"), std::string::npos) << shown;
+  const CliRun plain = RunCli({"check", "--jobs", "1", input_});
+  std::string expected;
+  std::istringstream out(plain.out);
+  std::istringstream err(plain.err);
+  std::string line;
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 12 && std::getline(out, line); ++j) expected += line + "\n";
+    if (std::getline(err, line)) expected += line + "\n";
+  }
+  EXPECT_EQ(Displayed(shown), expected + "\n");
 }
 
 }  // namespace
