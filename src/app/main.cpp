@@ -2,6 +2,7 @@
 // loop until the main window closes.
 #include <QApplication>
 
+#include "ui/desktop_identity.h"
 #include "ui/main_window.h"
 #include "ui/plain_separator_style.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
   QApplication::setOrganizationName(QStringLiteral("Vexlo"));
   QApplication::setApplicationName(QStringLiteral("Vexlo"));
   QApplication::setApplicationDisplayName(QStringLiteral("Vexlo 5.0 正式版"));
+  vexlo::ui::SetDesktopIdentity();
 
   // The main window comes first: it owns the game that every other window reads and writes.
   // The dialogs are created after it, hidden until a command shows them.

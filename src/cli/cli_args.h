@@ -26,6 +26,14 @@ struct ParsedArgs {
   std::string File() const { return operands.empty() ? "-" : operands.front(); }
 };
 
+// "--jobs N": how many threads a command may use.
+inline constexpr OptionSpec kJobsOption{"--jobs", true};
+inline constexpr unsigned kMaxJobs = 256;
+
+// The --jobs value, a whole number from 1 to kMaxJobs; without the option, the number of
+// cores. nullopt, with a message on standard error, for any other value.
+std::optional<unsigned> JobCount(const ParsedArgs& parsed);
+
 // nullopt on an undeclared option, a missing option value or more than `maxOperands`
 // operands. "-" alone is an operand (standard input).
 std::optional<ParsedArgs> ParseArgs(std::span<const std::string> args,

@@ -63,12 +63,18 @@ void ReportBadLine(int lineNumber, std::string_view problem) {
 }
 
 std::optional<std::string> PuzzleFromLine(int lineNumber, std::string_view line) {
-  const std::string_view text = TrimText(line);
-  if (text.size() != static_cast<std::size_t>(kCellCount)) {
-    ReportBadLine(lineNumber, "expected 81 characters, found " + std::to_string(text.size()));
+  const std::string problem = PuzzleLineProblem(line);
+  if (!problem.empty()) {
+    ReportBadLine(lineNumber, problem);
     return std::nullopt;
   }
-  return std::string(text);
+  return std::string(TrimText(line));
+}
+
+std::string PuzzleLineProblem(std::string_view line) {
+  const std::size_t length = TrimText(line).size();
+  if (length == static_cast<std::size_t>(kCellCount)) return {};
+  return "expected 81 characters, found " + std::to_string(length);
 }
 
 }  // namespace vexlo::cli

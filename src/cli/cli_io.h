@@ -34,4 +34,7 @@ void ReportBadLine(int lineNumber, std::string_view problem);
 // nullopt when the length is wrong.
 std::optional<std::string> PuzzleFromLine(int lineNumber, std::string_view line);
 
+// What is wrong with a puzzle line, or "" when it is, trimmed at both ends, 81 characters.
+std::string PuzzleLineProblem(std::string_view line);
+
 }  // namespace vexlo::cli

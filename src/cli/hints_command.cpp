@@ -1,4 +1,4 @@
-#include <iostream>
+#include <ostream>
 #include <string>
 
 #include "cli/commands.h"
@@ -24,11 +24,11 @@ std::string OneLine(const std::string& text) {
 }  // namespace
 
 int RunHints(CommandArgs args) {
-  return ForEachRatedPuzzle(args, [](const hints::PuzzleRating& rating) {
+  return ForEachRatedPuzzle(args, [](const hints::PuzzleRating& rating, std::ostream& out) {
     for (const hints::RatingStep& step : rating.steps) {
-      std::cout << OneLine(step.text) << '\t' << step.score << '\n';
+      out << OneLine(step.text) << '\t' << step.score << '\n';
     }
-    std::cout << "--\n";
+    out << "--\n";
   });
 }
 

@@ -1,16 +1,31 @@
 // vexlo-cli: the engine on the command line.
+#include <algorithm>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
 
+namespace {
+
+bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   using namespace vexlo::cli;
   if (argc < 2) return Usage();
   const std::string name = argv[1];
+  if (IsHelp(name)) return Help();
+  if (name == "--version") {
+    std::cout << "vexlo-cli " << VEXLO_VERSION << "\n";
+    return 0;
+  }
   const std::vector<std::string> args(argv + 2, argv + argc);
   for (const Command& command : Commands()) {
-    if (command.name == name) return command.run(args);
+    if (command.name != name) continue;
+    if (std::any_of(args.begin(), args.end(), IsHelp)) return CommandHelp(command);
+    return command.run(args);
   }
   return Usage();
 }

@@ -1,4 +1,4 @@
-#include <iostream>
+#include <ostream>
 
 #include "cli/commands.h"
 #include "cli/rating_lines.h"
@@ -6,8 +6,8 @@
 namespace vexlo::cli {
 
 int RunRate(CommandArgs args) {
-  return ForEachRatedPuzzle(args, [](const hints::PuzzleRating& rating) {
-    std::cout << hints::ReportLine(rating) << '\n';
+  return ForEachRatedPuzzle(args, [](const hints::PuzzleRating& rating, std::ostream& out) {
+    out << hints::ReportLine(rating) << '\n';
   });
 }
 

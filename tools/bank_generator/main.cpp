@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/progress_line.h"
 #include "core/grid.h"
 #include "core/random_engine.h"
 #include "hints/batch_rating.h"
@@ -144,6 +145,7 @@ int main(int argc, char* argv[]) {
   const auto start = std::chrono::steady_clock::now();
   hints::HintEngine engine;
   Bank bank(options.sizes);
+  cli::ProgressLine progress;
   std::size_t solutions = 0;
   while (!bank.Full()) {
     const std::string solution = RandomSolution(rng);
@@ -159,8 +161,10 @@ int main(int argc, char* argv[]) {
     if (!bank.Full(0)) {
       bank.Offer(engine, WithGivens(minimal, solution, rng.Uniform(kVeryEasyMinGivens, 36), rng), solution);
     }
-    if (solutions % 1000 == 0) std::cerr << solutions << ":" << bank.Progress() << "\n";
+    progress.Show("bank_generator: " + std::to_string(solutions) + " solutions, lists" +
+                  bank.Progress());
   }
+  progress.Erase();
   if (!bank.Write(options.out)) return 1;
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
