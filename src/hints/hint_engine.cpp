@@ -44,20 +44,20 @@ HintEngine::~HintEngine() = default;
 
 void HintEngine::Reset() {
   hintText_.clear();
-  NeedLoad = true;
-  PendingPlacement = false;
-  HintPending = false;
+  needsLoad = true;
+  pendingPlacement = false;
+  hintPending = false;
   cellList_.clear();
-  EndState = EngineEnd::Running;
-  Score = 0;
-  Searching = false;
+  endState = EngineEnd::Running;
+  score = 0;
+  searching = false;
   chains_->ClearMarks();
 }
 
 void HintEngine::ResetGrid() {
-  Cand.fill(kAllDigits);
-  BoxLockMask.fill(kAllDigits);
-  SolvedCount = 0;
+  candidates.fill(kAllDigits);
+  boxLockMask.fill(kAllDigits);
+  solvedCount = 0;
 }
 
 void HintEngine::LoadFromBoard() {
@@ -66,14 +66,14 @@ void HintEngine::LoadFromBoard() {
     for (int k = 0; k < kCells; ++k) {
       const TPicNode& cell = BoardCell(*board_, k);
       if (!pencilAndPaper_ && cell.state == CellState::Open) {
-        Cand[k] = MaskOfText(cell.digits);
+        candidates[k] = MaskOfText(cell.digits);
       } else if (int d = SingleDigit(cell.digits); d != 0) {
         // In "Pencil and Paper" a lone pencil mark counts as a placed digit.
         Place(d, k);
       }
     }
   }
-  NeedLoad = false;
+  needsLoad = false;
 }
 
 void HintEngine::LoadPuzzle(std::string_view puzzle) {
@@ -83,15 +83,15 @@ void HintEngine::LoadPuzzle(std::string_view puzzle) {
     const char ch = at < puzzle.size() ? puzzle[at] : '0';
     if (ch >= '1' && ch <= '9') Place(ch - '0', k);
   }
-  NeedLoad = false;
+  needsLoad = false;
 }
 
 void HintEngine::Place(int d, int k) {
-  Cand[k] = 0;
+  candidates[k] = 0;
   const Mask keep = static_cast<Mask>(~DigitBit(d));
-  for (int q : kPeers.list[k]) Cand[q] &= keep;
-  BoxLockMask[BoxOfIndex(k)] &= keep;
-  ++SolvedCount;
+  for (int q : kPeers.list[k]) candidates[q] &= keep;
+  boxLockMask[BoxOfIndex(k)] &= keep;
+  ++solvedCount;
 }
 
 void HintEngine::PlaceOnBoard(int d, int k) {
@@ -103,7 +103,7 @@ void HintEngine::PlaceOnBoard(int d, int k) {
   }
   ShowHint({});
   ApplyToBoard();
-  Searching = false;
+  searching = false;
 }
 
 void HintEngine::ApplyToBoard() {
@@ -112,8 +112,8 @@ void HintEngine::ApplyToBoard() {
       for (int k = 0; k < kCells; ++k) {
         TPicNode& cell = BoardCell(*board_, k);
         // Only open cells take candidate lists; a big number keeps its one-digit text.
-        if (Cand[k] == 0 || cell.state != CellState::Open) continue;
-        cell.digits = DigitsPlain(Cand[k]);
+        if (candidates[k] == 0 || cell.state != CellState::Open) continue;
+        cell.digits = DigitsPlain(candidates[k]);
         cell.showhxs();
       }
     }
@@ -129,49 +129,49 @@ void HintEngine::ApplyToBoard() {
     }
     board_->Touch();
   }
-  HintPending = false;
+  hintPending = false;
 }
 
 void HintEngine::FindNextHint() {
-  if (NeedLoad) LoadFromBoard();
-  if (HintPending) {
+  if (needsLoad) LoadFromBoard();
+  if (hintPending) {
     ApplyToBoard();
     if (recordStep_) recordStep_();
     return;
   }
-  Searching = true;
-  if (Searching) HiddenSingles(*this);
-  if (Searching) NakedSingles(*this);
-  if (Searching) LockedCandidates(*this);
-  for (int size = 2; size <= 4 && Searching; ++size) Subsets(*this, size);
-  if (Searching) UniqueRectangles(*this);
-  if (Searching) Chains(*this);
-  if (!Searching) HintPending = true;
+  searching = true;
+  if (searching) HiddenSingles(*this);
+  if (searching) NakedSingles(*this);
+  if (searching) LockedCandidates(*this);
+  for (int size = 2; size <= 4 && searching; ++size) Subsets(*this, size);
+  if (searching) UniqueRectangles(*this);
+  if (searching) Chains(*this);
+  if (!searching) hintPending = true;
   SettleEndState();
 }
 
 void HintEngine::SettleEndState() {
-  if (SolvedCount == kCells) {
+  if (solvedCount == kCells) {
     ShowHint(std::string(kSolvedText));
-    EndState = EngineEnd::Solved;
+    endState = EngineEnd::Solved;
     return;
   }
-  if (!Searching) return;
+  if (!searching) return;
   int withCandidates = 0;
-  for (Mask m : Cand) withCandidates += m != 0 ? 1 : 0;
-  if (withCandidates + SolvedCount == kCells) {
+  for (Mask m : candidates) withCandidates += m != 0 ? 1 : 0;
+  if (withCandidates + solvedCount == kCells) {
     ShowHint(StuckText());
     CountFinding(FindingKind::Stuck);
-    EndState = EngineEnd::Stuck;
+    endState = EngineEnd::Stuck;
   } else {
     ShowHint(std::string(kNoSolutionText));
-    EndState = EngineEnd::NoSolution;
+    endState = EngineEnd::NoSolution;
   }
 }
 
 void HintEngine::NextStep() {
   ClearHighlight();
-  if (HintPending) {
+  if (hintPending) {
     ShowHint({});
   } else {
     ShowHint(langText_ ? langText_("frmsolover.thinking") : std::string());
@@ -181,13 +181,13 @@ void HintEngine::NextStep() {
 
 void HintEngine::ShowHint(std::string text) {
   hintText_ = std::move(text);
-  Searching = false;
+  searching = false;
 }
 
 void HintEngine::SetPendingPlacement(int d, int k) {
-  PendingPlacement = true;
-  PendingDigit = d;
-  PendingCell = k;
+  pendingPlacement = true;
+  pendingDigit = d;
+  pendingCell = k;
 }
 
 void HintEngine::Highlight(int k, Color color) {
@@ -216,8 +216,8 @@ void HintEngine::AddCell(const std::string& item) {
 std::string HintEngine::TakeCellList() { return std::exchange(cellList_, {}); }
 
 void HintEngine::CountFinding(FindingKind kind) {
-  Score += FindingPoints(kind);
-  ++FindingCount[static_cast<int>(kind)];
+  score += FindingPoints(kind);
+  ++findingCount[static_cast<int>(kind)];
 }
 
 }  // namespace vexlo::hints

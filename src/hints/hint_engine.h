@@ -7,7 +7,7 @@
 // The engine knows nothing of windows. The hint window wires it up: the board it works on,
 // whether the game is in the "Pencil and Paper" mode, the language lookup for the
 // "Thinking..." text and the history recorder; it reads HintText() and the step state
-// (HintPending, PendingPlacement, ...) to set its own captions.
+// (hintPending, pendingPlacement, ...) to set its own captions.
 
 #include <array>
 #include <functional>
@@ -26,7 +26,7 @@ namespace vexlo::hints {
 
 class ChainSearch;
 
-// What a finding was; the value indexes FindingCount.
+// What a finding was; the value indexes findingCount.
 enum class FindingKind : int {
   HiddenSingle = 0,
   NakedSingle = 1,
@@ -97,20 +97,20 @@ class HintEngine {
   ChainSearch& chainSearch() { return *chains_; }
 
   // Candidate grid.
-  std::array<Mask, kCells> Cand{};
-  int SolvedCount = 0;
-  std::array<Mask, 9> BoxLockMask{};  // by box number: digits locked candidates may examine
+  std::array<Mask, kCells> candidates{};
+  int solvedCount = 0;
+  std::array<Mask, 9> boxLockMask{};  // by box number: digits locked candidates may examine
 
   // Step state.
-  bool NeedLoad = true;
-  bool Searching = false;  // the current step has made no finding yet
-  bool HintPending = false;
-  bool PendingPlacement = false;
-  int PendingDigit = 0;
-  int PendingCell = 0;
-  EngineEnd EndState = EngineEnd::Running;
-  int Score = 0;
-  std::array<int, kFindingKinds> FindingCount{};
+  bool needsLoad = true;
+  bool searching = false;  // the current step has made no finding yet
+  bool hintPending = false;
+  bool pendingPlacement = false;
+  int pendingDigit = 0;
+  int pendingCell = 0;
+  EngineEnd endState = EngineEnd::Running;
+  int score = 0;
+  std::array<int, kFindingKinds> findingCount{};
 
  private:
   void ResetGrid();

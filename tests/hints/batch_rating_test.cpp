@@ -64,7 +64,7 @@ TEST(BatchRating, ScoreIsTheSumOfThePointsOfEveryFinding) {
         FindingKind::NakedSingle, FindingKind::HiddenSingle}) {
     engine.CountFinding(kind);
   }
-  EXPECT_EQ(engine.Score, 23);
+  EXPECT_EQ(engine.score, 23);
 }
 
 TEST(BatchRating, FindingCountsStartAtZeroForEveryPuzzle) {
@@ -94,17 +94,17 @@ int ExpectSound(const std::vector<std::string>& puzzles) {
     std::string placed = puzzle;
     bool sound = true;
     const auto check = [&](const HintEngine& e) {
-      if (e.PendingPlacement) {
-        const int row = RowOf(e.PendingCell) + 1;
-        const int col = BoardColOfPos(PosOf(e.PendingCell));
+      if (e.pendingPlacement) {
+        const int row = RowOf(e.pendingCell) + 1;
+        const int col = BoardColOfPos(PosOf(e.pendingCell));
         const std::size_t at = static_cast<std::size_t>(9 * (row - 1) + col - 1);
-        placed[at] = static_cast<char>('0' + e.PendingDigit);
+        placed[at] = static_cast<char>('0' + e.pendingDigit);
         sound = sound && placed[at] == solution[at];
       }
       for (int k = 0; k < kCells && sound; ++k) {
         const std::size_t at = static_cast<std::size_t>(9 * RowOf(k) + BoardColOfPos(PosOf(k)) - 1);
-        sound = e.Cand[k] != 0 ? Holds(e.Cand[k], solution[at] - '0')
-                               : placed[at] >= '1' && placed[at] <= '9';
+        sound = e.candidates[k] != 0 ? Holds(e.candidates[k], solution[at] - '0')
+                                     : placed[at] >= '1' && placed[at] <= '9';
       }
     };
     const PuzzleRating rating = RatePuzzle(engine, puzzle, check);

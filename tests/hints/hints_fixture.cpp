@@ -42,8 +42,8 @@ void LoadSketch(HintEngine& engine, std::initializer_list<std::string_view> rows
     for (int col = 1; col <= 9; ++col) {
       if (!(in >> token)) throw std::invalid_argument("a sketch row has nine tokens");
       const int k = IndexOfBoardCell(row, col);
-      engine.Cand[k] = TokenMask(token);
-      if (token == "*") ++engine.SolvedCount;
+      engine.candidates[k] = TokenMask(token);
+      if (token == "*") ++engine.solvedCount;
     }
     ++row;
   }
@@ -59,7 +59,7 @@ void LimitDigit(HintEngine& engine, int d, std::initializer_list<std::string_vie
   for (std::string_view text : rows) {
     for (int col = 1; col <= 9; ++col) {
       if (text.at(col - 1) == '.') {
-        engine.Cand[IndexOfBoardCell(row, col)] &= static_cast<Mask>(~DigitBit(d));
+        engine.candidates[IndexOfBoardCell(row, col)] &= static_cast<Mask>(~DigitBit(d));
       }
     }
     ++row;
@@ -67,7 +67,7 @@ void LimitDigit(HintEngine& engine, int d, std::initializer_list<std::string_vie
 }
 
 std::string CandText(const HintEngine& engine, std::string_view cell) {
-  return DigitsPlain(engine.Cand[Cell(cell)]);
+  return DigitsPlain(engine.candidates[Cell(cell)]);
 }
 
 void SetUpBoard(TPICSD33& board, std::string_view puzzle, std::string_view openText) {

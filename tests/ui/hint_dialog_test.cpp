@@ -119,7 +119,7 @@ class HintDialogTest : public QObject {
     SaveShot(shot, "hint_window.png");
 
     for (int hint = 0; hint < 3; ++hint) {
-      QVERIFY(t.engine.PendingPlacement);  // this puzzle starts with singles
+      QVERIFY(t.engine.pendingPlacement);  // this puzzle starts with singles
       const std::size_t steps = t.game.memostep.size();
       QTest::mouseClick(t.window.bthint, Qt::LeftButton);
       QCOMPARE(t.game.memostep.size(), steps + 1);
@@ -152,12 +152,12 @@ class HintDialogTest : public QObject {
     Table t;
     t.Open();
     t.window.show();
-    QVERIFY(t.engine.HintPending);
+    QVERIFY(t.engine.hintPending);
     const QString first = t.Text();
     const std::string board = t.game.memostep.back();
     QTest::keyClick(&t.window, Qt::Key_Escape);
     QVERIFY(!t.window.isVisible());
-    QVERIFY(!t.engine.HintPending);
+    QVERIFY(!t.engine.hintPending);
     QCOMPARE(t.game.memostep.back(), board);
     t.Open();
     QCOMPARE(t.Text(), first);
