@@ -24,7 +24,8 @@ std::string OneLine(const std::string& text) {
 }  // namespace
 
 int RunHints(CommandArgs args) {
-  return ForEachRatedPuzzle(args, [](const hints::PuzzleRating& rating) {
+  constexpr OptionSpec kOptions[] = {{"--lang", true}};
+  return ForEachRatedPuzzle(args, kOptions, [](const hints::PuzzleRating& rating) {
     for (const hints::RatingStep& step : rating.steps) {
       std::cout << OneLine(step.text) << '\t' << step.score << '\n';
     }

@@ -6,7 +6,7 @@
 namespace vexlo::cli {
 
 int RunRate(CommandArgs args) {
-  return ForEachRatedPuzzle(args, [](const hints::PuzzleRating& rating) {
+  return ForEachRatedPuzzle(args, {}, [](const hints::PuzzleRating& rating) {
     std::cout << hints::ReportLine(rating) << '\n';
   });
 }

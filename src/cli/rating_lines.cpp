@@ -1,15 +1,18 @@
 #include "cli/rating_lines.h"
 
-#include "cli/cli_args.h"
 #include "cli/cli_io.h"
+#include "settings/language_active.h"
 
 namespace vexlo::cli {
 
-int ForEachRatedPuzzle(CommandArgs args,
+int ForEachRatedPuzzle(CommandArgs args, std::span<const OptionSpec> options,
                        const std::function<void(const hints::PuzzleRating&)>& print) {
-  const auto parsed = ParseArgs(args, {}, 1);
+  const auto parsed = ParseArgs(args, options, 1);
   if (!parsed) return Usage();
+  const auto language = LanguageFromCode(parsed->Value("--lang", "zh"));
+  if (!language) return Usage();
   hints::HintEngine engine;
+  engine.SetLanguage(*language);
   return ForEachLine(parsed->File(), [&](int number, std::string_view line) {
     auto puzzle = PuzzleFromLine(number, line);
     if (!puzzle) return false;

@@ -3,15 +3,18 @@
 // an end state by one engine.
 
 #include <functional>
+#include <span>
 
+#include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "hints/batch_rating.h"
 
 namespace vexlo::cli {
 
-// Parses [FILE], rates each puzzle line (characters other than "1".."9" read as "0") and
-// hands the rating to `print`. Returns the exit status.
-int ForEachRatedPuzzle(CommandArgs args,
+// Parses [FILE] and the command's options, rates each puzzle line (characters other than
+// "1".."9" read as "0") and hands the rating to `print`. "--lang en|zh|ja" sets the language
+// of the hint texts (Chinese without it). Returns the exit status.
+int ForEachRatedPuzzle(CommandArgs args, std::span<const OptionSpec> options,
                        const std::function<void(const hints::PuzzleRating&)>& print);
 
 }  // namespace vexlo::cli

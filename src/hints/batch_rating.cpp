@@ -23,6 +23,7 @@ PuzzleRating RatePuzzle(HintEngine& engine, std::string_view puzzle,
   }
   rating.score = engine.score;
   rating.findingCount = engine.findingCount;
+  rating.end = engine.endState;
   return rating;
 }
 

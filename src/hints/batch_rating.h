@@ -22,6 +22,7 @@ struct PuzzleRating {
   std::string puzzle;
   int score = 0;
   std::array<int, kFindingKinds> findingCount{};
+  EngineEnd end = EngineEnd::Running;  // how the run ended
   std::vector<RatingStep> steps;
 };
 

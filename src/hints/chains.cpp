@@ -182,12 +182,13 @@ void ChainSearch::Conclude(int depth) {
   engine.Highlight(e, colors::kFuchsia);
   static constexpr FindingKind kFinding[3] = {FindingKind::SingleDigitChain,
                                               FindingKind::BivalueChain, FindingKind::GeneralChain};
-  std::string text = kind_ == ChainKind::SingleDigit ? "在数字 " + DigitText(d) + " 的链 ("
-                     : kind_ == ChainKind::Bivalue   ? std::string("在双数链 (")
-                                                     : std::string("在链 (");
-  text += engine.TakeCellList() + ") 中," + kLineBreak + "在 " + CellName(e) + ", " + CellName(s) +
-          " 中必有一个是 " + DigitText(d);
-  engine.ShowHint(std::move(text));
+  HintMessage cells = Lit(engine.TakeCellList());
+  engine.ShowHint(
+      kind_ == ChainKind::SingleDigit
+          ? Say(Phrase::SingleDigitChain,
+                {Lit(DigitText(d)), std::move(cells), Lit(CellName(e)), Lit(CellName(s))})
+          : Say(kind_ == ChainKind::Bivalue ? Phrase::BivalueChain : Phrase::GeneralChain,
+                {std::move(cells), Lit(CellName(e)), Lit(CellName(s)), Lit(DigitText(d))}));
   engine.CountFinding(kFinding[static_cast<int>(kind_)]);
   for (int c : kPeers.list[s]) {
     if (ArePeers(c, e) && Holds(cand_[c], d))

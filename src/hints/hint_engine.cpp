@@ -35,15 +35,32 @@ Mask MaskOfText(const std::string& text) {
 
 int FindingPoints(FindingKind kind) { return kPoints[static_cast<int>(kind)]; }
 
-std::string StuckText() {
-  return std::string("难住我了，到") + std::string(kForumAddress) + "求助吧!!!";
+std::string StuckText() { return EndText(EngineEnd::Stuck, Language::Chinese); }
+
+std::string EndText(EngineEnd end, Language language) {
+  switch (end) {
+    case EngineEnd::Solved:
+      return Render(Say(Phrase::Solved), language);
+    case EngineEnd::Stuck:
+      return Render(Say(Phrase::Stuck), language);
+    case EngineEnd::NoSolution:
+      return Render(Say(Phrase::NoSolution), language);
+    case EngineEnd::Running:
+      break;
+  }
+  return {};
 }
 
 HintEngine::HintEngine() : chains_(std::make_unique<ChainSearch>()) {}
 HintEngine::~HintEngine() = default;
 
+void HintEngine::SetLanguage(Language language) {
+  language_ = language;
+  hintText_ = Render(message_, language_);
+}
+
 void HintEngine::Reset() {
-  hintText_.clear();
+  ShowHint(std::string());
   needsLoad = true;
   pendingPlacement = false;
   hintPending = false;
@@ -101,7 +118,7 @@ void HintEngine::PlaceOnBoard(int d, int k) {
     cell.digits = std::string(1, static_cast<char>('0' + d));
     cell.state = CellState::BigNumber;
   }
-  ShowHint({});
+  ShowHint(std::string());
   ApplyToBoard();
   searching = false;
 }
@@ -152,7 +169,7 @@ void HintEngine::FindNextHint() {
 
 void HintEngine::SettleEndState() {
   if (solvedCount == kCells) {
-    ShowHint(std::string(kSolvedText));
+    ShowHint(Say(Phrase::Solved));
     endState = EngineEnd::Solved;
     return;
   }
@@ -160,11 +177,11 @@ void HintEngine::SettleEndState() {
   int withCandidates = 0;
   for (Mask m : candidates) withCandidates += m != 0 ? 1 : 0;
   if (withCandidates + solvedCount == kCells) {
-    ShowHint(StuckText());
+    ShowHint(Say(Phrase::Stuck));
     CountFinding(FindingKind::Stuck);
     endState = EngineEnd::Stuck;
   } else {
-    ShowHint(std::string(kNoSolutionText));
+    ShowHint(Say(Phrase::NoSolution));
     endState = EngineEnd::NoSolution;
   }
 }
@@ -172,15 +189,16 @@ void HintEngine::SettleEndState() {
 void HintEngine::NextStep() {
   ClearHighlight();
   if (hintPending) {
-    ShowHint({});
+    ShowHint(std::string());
   } else {
     ShowHint(langText_ ? langText_("frmsolover.thinking") : std::string());
   }
   FindNextHint();
 }
 
-void HintEngine::ShowHint(std::string text) {
-  hintText_ = std::move(text);
+void HintEngine::ShowHint(HintMessage message) {
+  message_ = std::move(message);
+  hintText_ = Render(message_, language_);
   searching = false;
 }
 
@@ -202,10 +220,10 @@ void HintEngine::ClearHighlight() {
   for (int k = 0; k < kCells; ++k) Highlight(k, colors::kWhite);
 }
 
-std::string HintEngine::MarkUnit(int first, int step) {
+HintMessage HintEngine::MarkUnit(int first, int step) {
   ClearHighlight();
   for (int i = 0; i < 9; ++i) Highlight(first + i * step, colors::kAqua);
-  return UnitName(first, step);
+  return UnitPhrase(first, step);
 }
 
 void HintEngine::AddCell(const std::string& item) {

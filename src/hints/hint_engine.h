@@ -1,8 +1,8 @@
 #pragma once
 // The hint engine: a candidate grid of its own, filled from the player's board, and a driver
 // that tries the solving techniques in a fixed order and stops at the first finding. Every
-// finding is explained in a fixed Chinese text, coloured on the board and adds points to a
-// difficulty score.
+// finding is explained in a short text (Chinese unless another language is set), coloured on
+// the board and adds points to a difficulty score.
 //
 // The engine knows nothing of windows. The hint window wires it up: the board it works on,
 // whether the game is in the "Pencil and Paper" mode, the language lookup for the
@@ -17,6 +17,8 @@
 
 #include "board/color.h"
 #include "hints/engine_grid.h"
+#include "hints/hint_message.h"
+#include "settings/language_active.h"
 
 namespace vexlo {
 class TPICSD33;
@@ -51,9 +53,12 @@ enum class EngineEnd : int { Running = 0, Solved = 1, Stuck = 2, NoSolution = 3 
 // Where the stuck text sends the player for help.
 inline constexpr std::string_view kForumAddress = "Vexlo 玩家论坛";
 
+// The end texts in Chinese.
 inline constexpr std::string_view kSolvedText = "已全部解答完成!";
 inline constexpr std::string_view kNoSolutionText = "无解!";
 std::string StuckText();
+// The end texts in any language.
+std::string EndText(EngineEnd end, Language language);
 
 class HintEngine {
  public:
@@ -69,6 +74,10 @@ class HintEngine {
   void SetPencilAndPaper(bool on) { pencilAndPaper_ = on; }
   void SetTextLookup(TextLookup lookup) { langText_ = std::move(lookup); }
   void SetRecordStep(std::function<void()> recordStep) { recordStep_ = std::move(recordStep); }
+  // The language of the hint texts, Chinese by default. Switching it says the shown text
+  // again in the new language.
+  void SetLanguage(Language language);
+  Language language() const { return language_; }
 
   // Prepares a new opening of the hint window; the grid is loaded at the first step.
   void Reset();
@@ -83,14 +92,17 @@ class HintEngine {
   void FindNextHint();  // the driver
   void NextStep();      // one step asked for by the player
 
+  // The shown text in the engine's language, and what it says.
   const std::string& HintText() const { return hintText_; }
+  const HintMessage& HintMessageShown() const { return message_; }
 
   // Operations the techniques compose their findings with.
-  void ShowHint(std::string text);
+  void ShowHint(HintMessage message);
+  void ShowHint(std::string text) { ShowHint(Lit(std::move(text))); }
   void SetPendingPlacement(int d, int k);
   void Highlight(int k, Color color);
   void ClearHighlight();
-  std::string MarkUnit(int first, int step);
+  HintMessage MarkUnit(int first, int step);  // colours the unit, returns its phrase
   void AddCell(const std::string& item);
   std::string TakeCellList();
   void CountFinding(FindingKind kind);
@@ -120,6 +132,8 @@ class HintEngine {
   bool pencilAndPaper_ = false;
   TextLookup langText_;
   std::function<void()> recordStep_;
+  Language language_ = Language::Chinese;
+  HintMessage message_;
   std::string hintText_;
   std::string cellList_;
   std::unique_ptr<ChainSearch> chains_;

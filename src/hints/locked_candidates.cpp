@@ -68,15 +68,15 @@ void ExamineSegment(HintEngine& engine, const Segment& seg) {
     if (!RemoveFromRests(engine, seg, d)) continue;
     // Pointing: the box holds d only here, so the line lost it; else the reverse.
     const bool pointing = !Holds(boxRest, d);
-    std::string text = pointing ? engine.MarkUnit(BoxFirst(seg.box), 3)
+    HintMessage unit = pointing ? engine.MarkUnit(BoxFirst(seg.box), 3)
                                 : engine.MarkUnit(seg.lineFirst, seg.lineStep);
     for (int k : seg.cells) {
       if (!Holds(engine.candidates[k], d)) continue;
       engine.AddCell(CellName(k));
       engine.Highlight(k, colors::kFuchsia);
     }
-    text += ", 单元格 " + engine.TakeCellList() + " 中一定包含 " + DigitText(d);
-    engine.ShowHint(std::move(text));
+    engine.ShowHint(Say(Phrase::LockedCandidates,
+                        {std::move(unit), Lit(engine.TakeCellList()), Lit(DigitText(d))}));
     engine.CountFinding(FindingKind::LockedCandidates);
   }
 }

@@ -23,9 +23,10 @@ void HiddenSingleInUnit(HintEngine& engine, int first, int step) {
   const int d = LowestDigit(single);
   int k = first;
   while (!Holds(engine.candidates[k], d)) k += step;
-  std::string text = engine.MarkUnit(first, step) + ", " + CellName(k) + " 一定是 " + DigitText(d);
+  HintMessage unit = engine.MarkUnit(first, step);
   engine.SetPendingPlacement(d, k);
-  engine.ShowHint(std::move(text));
+  engine.ShowHint(
+      Say(Phrase::HiddenSingle, {std::move(unit), Lit(CellName(k)), Lit(DigitText(d))}));
   engine.CountFinding(FindingKind::HiddenSingle);
   engine.Highlight(k, colors::kFuchsia);
 }
@@ -47,7 +48,7 @@ void NakedSingles(HintEngine& engine) {
     if (BitCount(m) != 1) continue;
     const int d = LowestDigit(m);
     engine.SetPendingPlacement(d, k);
-    engine.ShowHint(CellName(k) + "只能是 " + DigitText(d));
+    engine.ShowHint(Say(Phrase::NakedSingle, {Lit(CellName(k)), Lit(DigitText(d))}));
     engine.CountFinding(FindingKind::NakedSingle);
     engine.Highlight(k, colors::kFuchsia);
   }

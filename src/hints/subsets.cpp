@@ -54,7 +54,7 @@ struct Unit {
   int step;
 };
 
-std::string SubsetText(HintEngine& engine, Unit unit, int s, const Entries& e, Mask u,
+HintMessage SubsetText(HintEngine& engine, Unit unit, int s, const Entries& e, Mask u,
                        bool hidden) {
   Mask inside = 0;  // entries whose bits all lie in u
   for (int i = 0; i < 9; ++i) {
@@ -62,21 +62,20 @@ std::string SubsetText(HintEngine& engine, Unit unit, int s, const Entries& e, M
   }
   const Mask cells = hidden ? u : inside;
   const Mask digits = hidden ? inside : u;
-  const std::string size = std::to_string(s);
-  std::string text = hidden ? size + " 个数字只能存在于 " + size + " 个格子内。"
-                            : size + " 个格子内只能包含 " + size + " 个数字。";
-  text += kLineBreak + engine.MarkUnit(unit.first, unit.step) + ", 单元格 ";
+  HintMessage unitPhrase = engine.MarkUnit(unit.first, unit.step);
   for (int m = 0; m < 9; ++m) {
     if (((cells >> m) & 1) == 0) continue;
     const int k = unit.first + m * unit.step;
     engine.AddCell(CellName(k));
     engine.Highlight(k, colors::kFuchsia);
   }
-  text += engine.TakeCellList() + kLineBreak + "一定包含且只包含 ";
+  HintMessage cellList = Lit(engine.TakeCellList());
   for (int d = 1; d <= 9; ++d) {
     if (Holds(digits, d)) engine.AddCell(DigitText(d));
   }
-  return text + engine.TakeCellList() + ".";
+  return Say(hidden ? Phrase::HiddenSubset : Phrase::NakedSubset,
+             {Lit(std::to_string(s)), std::move(unitPhrase), std::move(cellList),
+              Lit(engine.TakeCellList())});
 }
 
 void SubsetSearch(HintEngine& engine, Unit unit, int s, Entries& e, bool hidden) {

@@ -23,7 +23,7 @@ struct Orientation {
   int PlaceOf(int k) const { return alongRow ? PosOf(k) : RowOf(k); }
 };
 
-void ShowRectangle(HintEngine& engine, int a, int b, std::string text, FindingKind kind) {
+void ShowRectangle(HintEngine& engine, int a, int b, HintMessage text, FindingKind kind) {
   engine.Highlight(a, colors::kAqua);
   engine.Highlight(b, colors::kAqua);
   engine.ShowHint(std::move(text));
@@ -58,9 +58,10 @@ void RectanglesOnSegmentFloor(HintEngine& engine, Orientation o, int a, int b) {
     const int countM = BitCount(engine.candidates[m]);
     if (countE == 2 || countM == 2) {
       const int target = countE > 2 ? e : m;
-      ShowRectangle(engine, a, b,
-                    "找到唯一矩阵," + CellName(target) + "不能包含候选数 " + DigitsComma(pair),
-                    FindingKind::RectangleOneCorner);
+      ShowRectangle(
+          engine, a, b,
+          Say(Phrase::RectangleOneCorner, {Lit(CellName(target)), Lit(DigitsComma(pair))}),
+          FindingKind::RectangleOneCorner);
       engine.Highlight(e, countE == 2 ? colors::kAqua : colors::kFuchsia);
       engine.Highlight(m, countM == 2 ? colors::kAqua : colors::kFuchsia);
       engine.candidates[target] = Without(engine.candidates[target], pair);
@@ -69,10 +70,10 @@ void RectanglesOnSegmentFloor(HintEngine& engine, Orientation o, int a, int b) {
       const Mask x = Without(engine.candidates[e], pair);
       const auto sees = [&](int j) { return o.LineOf(j) == line || SameBox(j, e); };
       if (!RemoveExtra(engine, e, m, x, sees)) continue;
-      ShowRectangle(engine, a, b,
-                    "找到唯一矩阵,(" + CellName(e) + "," + CellName(m) + ") 一定能包含候选数 " +
-                        DigitsPlain(x),
-                    FindingKind::RectangleOneBox);
+      ShowRectangle(
+          engine, a, b,
+          Say(Phrase::RectangleOneBox, {Lit(CellName(e)), Lit(CellName(m)), Lit(DigitsPlain(x))}),
+          FindingKind::RectangleOneBox);
       engine.Highlight(e, colors::kFuchsia);
       engine.Highlight(m, colors::kFuchsia);
     }
@@ -111,8 +112,8 @@ void RectanglesOnSpanningFloor(HintEngine& engine, Orientation o, int a, int b) 
     engine.Highlight(b, colors::kAqua);
     engine.Highlight(e, colors::kFuchsia);
     engine.Highlight(m, colors::kFuchsia);
-    engine.ShowHint("找到唯一矩阵,（" + CellName(e) + "," + CellName(m) + "）一定有一个是数字" +
-                    DigitsPlain(x));
+    engine.ShowHint(
+        Say(Phrase::RectangleTwoBoxes, {Lit(CellName(e)), Lit(CellName(m)), Lit(DigitsPlain(x))}));
     engine.CountFinding(FindingKind::RectangleTwoBoxes);
     return;
   }

@@ -55,10 +55,27 @@ TEST(CliHints, PrintsEveryStepAndASeparator) {
   EXPECT_EQ(run.out.substr(0, 2 * firstStep.size()), firstStep + firstStep);
 }
 
+TEST(CliHints, LangPrintsTheHintsInThatLanguage) {
+  const CliRun english = RunCli({"hints", "--lang", "en"}, kHard + "\n" + kSolved + "\n");
+  EXPECT_EQ(english.status, 0);
+  const std::string firstStep = "In the bottom-left box, I3 must be 7\t1\n";
+  EXPECT_EQ(english.out.substr(0, firstStep.size()), firstStep);
+  EXPECT_NE(english.out.find("\nAll solved!\t0\n--\n"), std::string::npos);
+  const CliRun japanese = RunCli({"hints", "--lang", "ja", "-"}, kHard + "\n");
+  EXPECT_EQ(japanese.out.substr(0, japanese.out.find('\t')), "左下のブロックでは、I3は7");
+  const CliRun chinese = RunCli({"hints", "--lang", "zh"}, kHard + "\n");
+  EXPECT_EQ(chinese.out, RunCli({"hints"}, kHard + "\n").out);
+}
+
 TEST(CliRateHints, UnknownOptionIsAUsageError) {
-  for (const char* command : {"rate", "hints"}) {
-    const CliRun run = RunCli({command, "--fast"});
-    EXPECT_EQ(run.status, 2) << command;
+  const std::vector<std::vector<std::string>> calls = {{"rate", "--fast"},
+                                                       {"hints", "--fast"},
+                                                       {"hints", "--lang", "fr"},
+                                                       {"hints", "--lang"},
+                                                       {"rate", "--lang", "en"}};
+  for (const auto& args : calls) {
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.status, 2) << args.back();
     EXPECT_EQ(run.out, "");
   }
 }

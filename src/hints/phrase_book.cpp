@@ -1,0 +1,90 @@
+#include "hints/phrase_book.h"
+
+#include <array>
+
+namespace vexlo::hints {
+namespace {
+
+struct Patterns {
+  std::string_view zh, en, ja;
+};
+
+// By Phrase, in the enum's order. Line breaks inside a hint are CR LF.
+constexpr std::array<Patterns, static_cast<int>(Phrase::Count)> kBook = {{
+    {"%1", "%1", "%1"},  // Literal
+    {"", "", ""},        // BoxName
+    {"", "", ""},        // Joined
+    {"在行%1", "In row %1", "行%1では"},
+    {"在列%1", "In column %1", "列%1では"},
+    {"在%1九宫格", "In the %1 box", "%1のブロックでは"},
+    // HiddenSingle: unit, cell, digit
+    {"%1, %2 一定是 %3", "%1, %2 must be %3", "%1、%2は%3"},
+    // NakedSingle: cell, digit
+    {"%1只能是 %2", "%1 can only be %2", "%1に入るのは%2だけ"},
+    // LockedCandidates: unit, cells, digit
+    {"%1, 单元格 %2 中一定包含 %3", "%1, %3 must be in %2", "%1、%3が入るのは%2だけ"},
+    // NakedSubset: size, unit, cells, digits
+    {"%1 个格子内只能包含 %1 个数字。\r\n%2, 单元格 %3\r\n一定包含且只包含 %4.",
+     "%1 cells hold only %1 digits.\r\n%2, cells %3\r\nhold just %4.",
+     "%1つのマスに%1つの数字だけ。\r\n%2、マス%3\r\nには%4だけが入る。"},
+    // HiddenSubset: size, unit, cells, digits
+    {"%1 个数字只能存在于 %1 个格子内。\r\n%2, 单元格 %3\r\n一定包含且只包含 %4.",
+     "%1 digits fit in only %1 cells.\r\n%2, cells %3\r\nhold just %4.",
+     "%1つの数字が%1つのマスにだけ入る。\r\n%2、マス%3\r\nには%4だけが入る。"},
+    // RectangleOneCorner: cell, digits
+    {"找到唯一矩阵,%1不能包含候选数 %2", "Unique rectangle: %1 cannot hold %2",
+     "ユニークレクタングル: %1に%2は入らない"},
+    // RectangleOneBox: cell, cell, digit
+    {"找到唯一矩阵,(%1,%2) 一定能包含候选数 %3", "Unique rectangle: %1 or %2 must be %3",
+     "ユニークレクタングル: %1か%2が%3"},
+    // RectangleTwoBoxes: cell, cell, digit
+    {"找到唯一矩阵,（%1,%2）一定有一个是数字%3", "Unique rectangle: %1 or %2 must be %3",
+     "ユニークレクタングル: %1か%2が%3"},
+    // SingleDigitChain: digit, cells, end cell, start cell
+    {"在数字 %1 的链 (%2) 中,\r\n在 %3, %4 中必有一个是 %1",
+     "In the chain of %1s (%2),\r\n%3 or %4 must be %1",
+     "数字%1のチェーン (%2) より、\r\n%3か%4のどちらかが%1"},
+    // BivalueChain: cells, end cell, start cell, digit
+    {"在双数链 (%1) 中,\r\n在 %2, %3 中必有一个是 %4",
+     "In the bivalue chain (%1),\r\n%2 or %3 must be %4",
+     "二択チェーン (%1) より、\r\n%2か%3のどちらかが%4"},
+    // GeneralChain: cells, end cell, start cell, digit
+    {"在链 (%1) 中,\r\n在 %2, %3 中必有一个是 %4", "In the chain (%1),\r\n%2 or %3 must be %4",
+     "チェーン (%1) より、\r\n%2か%3のどちらかが%4"},
+    {"已全部解答完成!", "All solved!", "すべて解けました!"},
+    {"难住我了，到Vexlo 玩家论坛求助吧!!!", "Stumped! Ask the Vexlo players' forum for help!!!",
+     "お手上げです。Vexlo プレイヤーフォーラムで聞いてみてください!!!"},
+    {"无解!", "No solution!", "解がありません!"},
+}};
+
+constexpr std::array<std::array<std::string_view, 9>, 3> kBoxNames = {{
+    {"top-left", "top-middle", "top-right", "middle-left", "centre", "middle-right", "bottom-left",
+     "bottom-middle", "bottom-right"},
+    {"左上", "中上", "右上", "左中", "中间", "右中", "左下", "中下", "右下"},
+    {"左上", "中央上", "右上", "左中央", "中央", "右中央", "左下", "中央下", "右下"},
+}};
+
+}  // namespace
+
+std::string_view PhrasePattern(Phrase phrase, Language language) {
+  const Patterns& p = kBook[static_cast<int>(phrase)];
+  switch (language) {
+    case Language::English:
+      return p.en;
+    case Language::Japanese:
+      return p.ja;
+    case Language::Chinese:
+      break;
+  }
+  return p.zh;
+}
+
+std::string_view BoxNameText(int box, Language language) {
+  return kBoxNames[static_cast<int>(language)][box];
+}
+
+std::string_view ListSeparator(Language language) {
+  return language == Language::Japanese ? "、" : "; ";
+}
+
+}  // namespace vexlo::hints

@@ -1,0 +1,46 @@
+#pragma once
+// Every sentence the hint engine says, in Chinese, English and Japanese. A phrase is a
+// pattern whose %1, %2, ... stand for its parts (names, digits, nested phrases); the Chinese
+// patterns are the engine's original texts.
+
+#include <string_view>
+
+#include "settings/language_active.h"
+
+namespace vexlo::hints {
+
+enum class Phrase : int {
+  Literal,  // a text that reads the same in every language (not in the book)
+  BoxName,  // the name of a box; the literal holds its number 0..8 (not in the book)
+  Joined,   // the parts joined by the list separator (not in the book)
+  // Units, as a finding's opening words.
+  InRow,
+  InColumn,
+  InBox,
+  // Classic findings.
+  HiddenSingle,
+  NakedSingle,
+  LockedCandidates,
+  NakedSubset,
+  HiddenSubset,
+  RectangleOneCorner,
+  RectangleOneBox,
+  RectangleTwoBoxes,
+  SingleDigitChain,
+  BivalueChain,
+  GeneralChain,
+  // End states.
+  Solved,
+  Stuck,
+  NoSolution,
+  Count
+};
+
+// The pattern of a phrase in a language.
+std::string_view PhrasePattern(Phrase phrase, Language language);
+// The name of box 0..8 (top-left, top-middle, ..., bottom-right).
+std::string_view BoxNameText(int box, Language language);
+// Between the items of a Joined phrase.
+std::string_view ListSeparator(Language language);
+
+}  // namespace vexlo::hints
