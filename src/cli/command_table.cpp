@@ -9,8 +9,8 @@ namespace {
 constexpr Command kCommands[] = {
     {"solve", "solve [FILE]", RunSolve},
     {"check", "check [--create] [FILE]", RunCheck},
-    {"rate", "rate [FILE]", RunRate},
-    {"hints", "hints [--lang en|zh|ja] [FILE]", RunHints},
+    {"rate", "rate [--advanced] [FILE]", RunRate},
+    {"hints", "hints [--advanced] [--lang en|zh|ja] [FILE]", RunHints},
     {"import", "import [FILE]", RunImport},
     {"copy", "copy --layout nocand|cand|9x9|1x81 [--blank C] [FILE]", RunCopy},
     {"print", "print --style normal|cand --paper a4|a3|a2 [--lang en|zh|ja] [FILE]", RunPrint},

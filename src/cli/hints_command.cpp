@@ -1,6 +1,7 @@
 #include <iostream>
 #include <string>
 
+#include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/rating_lines.h"
 
@@ -24,7 +25,7 @@ std::string OneLine(const std::string& text) {
 }  // namespace
 
 int RunHints(CommandArgs args) {
-  constexpr OptionSpec kOptions[] = {{"--lang", true}};
+  constexpr OptionSpec kOptions[] = {{"--lang", true}, {"--advanced", false}};
   return ForEachRatedPuzzle(args, kOptions, [](const hints::PuzzleRating& rating) {
     for (const hints::RatingStep& step : rating.steps) {
       std::cout << OneLine(step.text) << '\t' << step.score << '\n';

@@ -1,12 +1,14 @@
 #include <iostream>
 
+#include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/rating_lines.h"
 
 namespace vexlo::cli {
 
 int RunRate(CommandArgs args) {
-  return ForEachRatedPuzzle(args, {}, [](const hints::PuzzleRating& rating) {
+  constexpr OptionSpec kOptions[] = {{"--advanced", false}};
+  return ForEachRatedPuzzle(args, kOptions, [](const hints::PuzzleRating& rating) {
     std::cout << hints::ReportLine(rating) << '\n';
   });
 }

@@ -13,6 +13,7 @@ int ForEachRatedPuzzle(CommandArgs args, std::span<const OptionSpec> options,
   if (!language) return Usage();
   hints::HintEngine engine;
   engine.SetLanguage(*language);
+  engine.SetAdvanced(parsed->Has("--advanced"));
   return ForEachLine(parsed->File(), [&](int number, std::string_view line) {
     auto puzzle = PuzzleFromLine(number, line);
     if (!puzzle) return false;

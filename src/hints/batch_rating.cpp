@@ -24,6 +24,7 @@ PuzzleRating RatePuzzle(HintEngine& engine, std::string_view puzzle,
   rating.score = engine.score;
   rating.findingCount = engine.findingCount;
   rating.end = engine.endState;
+  rating.advanced = engine.advanced();
   return rating;
 }
 
@@ -34,7 +35,8 @@ PuzzleRating RatePuzzle(std::string_view puzzle) {
 
 std::string ReportLine(const PuzzleRating& rating) {
   std::string line = rating.puzzle + '\t' + std::to_string(rating.score);
-  for (int count : rating.findingCount) line += '\t' + std::to_string(count);
+  const int fields = rating.advanced ? kFindingKinds : kClassicFindingKinds;
+  for (int i = 0; i < fields; ++i) line += '\t' + std::to_string(rating.findingCount[i]);
   return line;
 }
 

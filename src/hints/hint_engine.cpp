@@ -10,8 +10,13 @@
 namespace vexlo::hints {
 namespace {
 
-constexpr std::array<int, kFindingKinds> kPoints = {1,  10, 5,   20, 40,  30,
-                                                    50, 50, 250, 50, 100, 800};
+constexpr std::array<int, kFindingKinds> kPoints = {
+    1,   10,  5,   20,  40,  30, 50, 50,  250, 50, 100, 800,  // classic
+    60,  70,  70,  80,  90,  90, 90, 100, 100,                // fish, wings, single-digit patterns
+    80,  90,  100, 110, 100,                                  // unique rectangles, BUG+1
+    130, 140,                                                 // jellyfish, finned fish
+    160, 200, 220, 250, 300,                                  // chains, Sue de Coq, ALS
+    450, 650};                                                // forcing chains and nets
 
 TPicNode& BoardCell(TPICSD33& board, int k) {
   return board.cell(RowOf(k) + 1, BoardColOfPos(PosOf(k)));
@@ -157,13 +162,19 @@ void HintEngine::FindNextHint() {
     return;
   }
   searching = true;
+  detail_ = {};
+  const std::array<Mask, kCells> before = candidates;
   if (searching) HiddenSingles(*this);
   if (searching) NakedSingles(*this);
   if (searching) LockedCandidates(*this);
   for (int size = 2; size <= 4 && searching; ++size) Subsets(*this, size);
   if (searching) UniqueRectangles(*this);
   if (searching) Chains(*this);
-  if (!searching) hintPending = true;
+  if (searching && advanced_ && !AnyCellWithoutCandidates()) AdvancedStage(*this);
+  if (!searching) {
+    hintPending = true;
+    NoteRemovals(before);
+  }
   SettleEndState();
 }
 
@@ -174,15 +185,28 @@ void HintEngine::SettleEndState() {
     return;
   }
   if (!searching) return;
-  int withCandidates = 0;
-  for (Mask m : candidates) withCandidates += m != 0 ? 1 : 0;
-  if (withCandidates + solvedCount == kCells) {
+  if (!AnyCellWithoutCandidates()) {
     ShowHint(Say(Phrase::Stuck));
     CountFinding(FindingKind::Stuck);
     endState = EngineEnd::Stuck;
   } else {
     ShowHint(Say(Phrase::NoSolution));
     endState = EngineEnd::NoSolution;
+  }
+}
+
+bool HintEngine::AnyCellWithoutCandidates() const {
+  int withCandidates = 0;
+  for (Mask m : candidates) withCandidates += m != 0 ? 1 : 0;
+  return withCandidates + solvedCount != kCells;
+}
+
+void HintEngine::NoteRemovals(const std::array<Mask, kCells>& before) {
+  for (int k = 0; k < kCells; ++k) {
+    const Mask lost = static_cast<Mask>(before[k] & ~candidates[k]);
+    for (int d = 1; d <= 9; ++d) {
+      if (Holds(lost, d)) detail_.removed.push_back({k, d});
+    }
   }
 }
 

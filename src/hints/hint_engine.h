@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/color.h"
 #include "hints/engine_grid.h"
@@ -42,13 +43,58 @@ enum class FindingKind : int {
   SingleDigitChain = 9,
   BivalueChain = 10,
   Stuck = 11,  // no technique applies
+  // The advanced stage, simplest first; it runs only where the classic stages end stuck.
+  XWing = 12,
+  Skyscraper = 13,
+  TwoStringKite = 14,
+  XYWing = 15,
+  Swordfish = 16,
+  TurbotFish = 17,
+  EmptyRectangle = 18,
+  XYZWing = 19,
+  WWing = 20,
+  RectangleType2 = 21,  // unique rectangle, the same extra digit on two corners
+  RectangleType4 = 22,  // unique rectangle, one digit of the pair locked to two corners
+  RectangleType3 = 23,  // unique rectangle, the extra digits form a subset with other cells
+  HiddenRectangle = 24,
+  Bug1 = 25,  // bivalue universal grave plus one
+  Jellyfish = 26,
+  FinnedFish = 27,  // finned or sashimi X-Wing, Swordfish or Jellyfish
+  Aic = 28,         // alternating inference chain or nice loop of single candidates
+  GroupedAic = 29,  // the same with groups of cells in a box and a line
+  SueDeCoq = 30,
+  AlsXz = 31,
+  AlsXYWing = 32,
+  ForcingChain = 33,  // cell or unit forcing chain
+  ForcingNet = 34,    // cell or unit forcing net, or a net that ends in a contradiction
 };
-inline constexpr int kFindingKinds = 12;
+inline constexpr int kClassicFindingKinds = 12;  // the kinds up to Stuck
+inline constexpr int kFindingKinds = 35;
 
 // Points a finding of the kind adds to the difficulty score.
 int FindingPoints(FindingKind kind);
 
 enum class EngineEnd : int { Running = 0, Solved = 1, Stuck = 2, NoSolution = 3 };
+
+// A candidate of the grid: digit d in engine cell k.
+struct CandidateRef {
+  int cell = 0;
+  int digit = 0;
+  friend bool operator==(const CandidateRef&, const CandidateRef&) = default;
+};
+
+// A link of a drawn chain, from one candidate (or group of candidates of one digit) to the
+// next: strong (one of the two is true) or weak (not both are true).
+struct ChainLink {
+  std::vector<CandidateRef> from;
+  std::vector<CandidateRef> to;
+  bool strong = false;
+};
+
+struct FindingDetail {
+  std::vector<CandidateRef> removed;  // by cell, then digit
+  std::vector<ChainLink> chain;
+};
 
 // Where the stuck text sends the player for help.
 inline constexpr std::string_view kForumAddress = "Vexlo 玩家论坛";
@@ -78,6 +124,10 @@ class HintEngine {
   // again in the new language.
   void SetLanguage(Language language);
   Language language() const { return language_; }
+  // The advanced stage (off by default): where the classic stages find nothing, it goes on
+  // with fish, wings, patterns, further unique rectangles, chains, ALS and forcing nets.
+  void SetAdvanced(bool on) { advanced_ = on; }
+  bool advanced() const { return advanced_; }
 
   // Prepares a new opening of the hint window; the grid is loaded at the first step.
   void Reset();
@@ -95,6 +145,10 @@ class HintEngine {
   // The shown text in the engine's language, and what it says.
   const std::string& HintText() const { return hintText_; }
   const HintMessage& HintMessageShown() const { return message_; }
+  // What the shown finding does besides its text: the candidates it removed and, for a
+  // chain of the advanced stage, its links. A placement is pendingDigit in pendingCell.
+  const FindingDetail& Detail() const { return detail_; }
+  void SetChain(std::vector<ChainLink> links) { detail_.chain = std::move(links); }
 
   // Operations the techniques compose their findings with.
   void ShowHint(HintMessage message);
@@ -127,6 +181,8 @@ class HintEngine {
  private:
   void ResetGrid();
   void SettleEndState();
+  bool AnyCellWithoutCandidates() const;
+  void NoteRemovals(const std::array<Mask, kCells>& before);
 
   TPICSD33* board_ = nullptr;
   bool pencilAndPaper_ = false;
@@ -135,6 +191,8 @@ class HintEngine {
   Language language_ = Language::Chinese;
   HintMessage message_;
   std::string hintText_;
+  FindingDetail detail_;
+  bool advanced_ = false;
   std::string cellList_;
   std::unique_ptr<ChainSearch> chains_;
 };

@@ -55,6 +55,20 @@ constexpr std::array<Patterns, static_cast<int>(Phrase::Count)> kBook = {{
     {"难住我了，到Vexlo 玩家论坛求助吧!!!", "Stumped! Ask the Vexlo players' forum for help!!!",
      "お手上げです。Vexlo プレイヤーフォーラムで聞いてみてください!!!"},
     {"无解!", "No solution!", "解がありません!"},
+    {"%1 不能是 %2", "%1 cannot be %2", "%1は%2ではない"},
+    {"%1 一定是 %2", "%1 must be %2", "%1は%2"},
+    {"行 %1", "rows %1", "行%1"},
+    {"列 %1", "columns %1", "列%1"},
+    {"X翼", "X-Wing", "X-Wing"},
+    {"剑鱼", "Swordfish", "ソードフィッシュ"},
+    {"水母", "Jellyfish", "ジェリーフィッシュ"},
+    {"带鳍%1", "Finned %1", "フィン付き%1"},
+    {"退化%1", "Sashimi %1", "サシミ%1"},
+    {"%1: 数字 %2 在%3 只出现在%4,\r\n所以 %5", "%1: the %2s of %3 lie in %4,\r\nso %5",
+     "%1: %3の%2は%4にだけある。\r\nよって%5"},
+    {"%1: 数字 %2 在%3 除鳍 %5 外只出现在%4,\r\n所以 %6",
+     "%1: the %2s of %3 lie in %4 but for %5,\r\nso %6",
+     "%1: %3の%2はヒレ%5を除き%4にだけある。\r\nよって%6"},
 }};
 
 constexpr std::array<std::array<std::string_view, 9>, 3> kBoxNames = {{

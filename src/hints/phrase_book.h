@@ -33,6 +33,20 @@ enum class Phrase : int {
   Solved,
   Stuck,
   NoSolution,
+  // What an advanced finding does: cells, digit.
+  CannotBe,
+  MustBe,
+  // Lists of units: the names run together ("A, E").
+  Rows,
+  Columns,
+  // Fish: name; digit, base units, cover units, [fins,] result.
+  XWingName,
+  SwordfishName,
+  JellyfishName,
+  FinnedName,   // the fish's name
+  SashimiName,  // the fish's name
+  Fish,
+  FinnedFish,
   Count
 };
 

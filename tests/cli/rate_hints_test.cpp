@@ -1,6 +1,7 @@
 // vexlo-cli rate and hints: the report line and the step log of the batch rating.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "cli/cli_runner_fixture.h"
@@ -65,6 +66,19 @@ TEST(CliHints, LangPrintsTheHintsInThatLanguage) {
   EXPECT_EQ(japanese.out.substr(0, japanese.out.find('\t')), "左下のブロックでは、I3は7");
   const CliRun chinese = RunCli({"hints", "--lang", "zh"}, kHard + "\n");
   EXPECT_EQ(chinese.out, RunCli({"hints"}, kHard + "\n").out);
+}
+
+TEST(CliRateHints, AdvancedAddsTheAdvancedCountsAndGoesOn) {
+  const CliRun rate = RunCli({"rate", "--advanced"}, kHard + "\n");
+  EXPECT_EQ(rate.status, 0);
+  hints::HintEngine engine;
+  engine.SetAdvanced(true);
+  const hints::PuzzleRating rating = hints::RatePuzzle(engine, kHardAsPuzzleString);
+  EXPECT_EQ(rate.out, hints::ReportLine(rating) + "\n");
+  EXPECT_EQ(std::count(rate.out.begin(), rate.out.end(), '\t'), 1 + hints::kFindingKinds);
+  const CliRun steps = RunCli({"hints", "--advanced", "--lang", "en"}, kHard + "\n");
+  EXPECT_EQ(static_cast<std::size_t>(std::count(steps.out.begin(), steps.out.end(), '\n')),
+            rating.steps.size() + 1);
 }
 
 TEST(CliRateHints, UnknownOptionIsAUsageError) {

@@ -13,7 +13,7 @@ namespace {
 
 using testing::ReadPuzzles;
 
-constexpr int kPoints[kFindingKinds] = {1, 10, 5, 20, 40, 30, 50, 50, 250, 50, 100, 800};
+constexpr int kPoints[kClassicFindingKinds] = {1, 10, 5, 20, 40, 30, 50, 50, 250, 50, 100, 800};
 
 // The first puzzle of magictour_top1465; the engine ends stuck on it.
 constexpr const char* kHardPuzzle =
@@ -32,7 +32,7 @@ TEST(BatchRating, ReportLineHoldsPuzzleScoreAndTwelveCounts) {
   ASSERT_EQ(fields.size(), 14u);
   EXPECT_EQ(fields[0], kHardPuzzle);
   EXPECT_EQ(fields[1], std::to_string(rating.score));
-  for (int i = 0; i < kFindingKinds; ++i) {
+  for (int i = 0; i < kClassicFindingKinds; ++i) {
     EXPECT_EQ(fields[2 + i], std::to_string(rating.findingCount[i]));
   }
   // Ending stuck counts once.
@@ -54,7 +54,7 @@ TEST(BatchRating, ScoreIsTheSumOfThePointsOfEveryFinding) {
   for (const std::string& puzzle : ReadPuzzles("17_clue.txt", 40, 97)) {
     const PuzzleRating rating = RatePuzzle(engine, puzzle);
     int sum = 0;
-    for (int i = 0; i < kFindingKinds; ++i) sum += rating.findingCount[i] * kPoints[i];
+    for (int i = 0; i < kClassicFindingKinds; ++i) sum += rating.findingCount[i] * kPoints[i];
     EXPECT_EQ(rating.score, sum) << puzzle;
   }
   // Three hidden singles and two naked singles, for example, score 3 x 1 + 2 x 10 = 23.

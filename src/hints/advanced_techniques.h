@@ -1,0 +1,12 @@
+#pragma once
+// The techniques of the advanced stage. Each looks for one finding on the engine's grid and,
+// when it finds one that removes or places something, shows it and returns true.
+
+namespace vexlo::hints {
+
+class HintEngine;
+
+bool BasicFish(HintEngine& engine, int size);   // X-Wing, Swordfish, Jellyfish (size 2..4)
+bool FinnedFish(HintEngine& engine, int size);  // finned and sashimi fish
+
+}  // namespace vexlo::hints
