@@ -12,7 +12,14 @@ void AdvancedStage(HintEngine& engine) {
   using Technique = bool (*)(HintEngine&);
   static constexpr Technique kOrder[] = {
       [](HintEngine& e) { return BasicFish(e, 2); },
+      Skyscraper,
+      TwoStringKite,
+      XYWing,
       [](HintEngine& e) { return BasicFish(e, 3); },
+      TurbotFish,
+      EmptyRectangle,
+      XYZWing,
+      WWing,
       [](HintEngine& e) { return BasicFish(e, 4); },
       [](HintEngine& e) { return FinnedFish(e, 2); },
       [](HintEngine& e) { return FinnedFish(e, 3); },

@@ -8,5 +8,12 @@ class HintEngine;
 
 bool BasicFish(HintEngine& engine, int size);   // X-Wing, Swordfish, Jellyfish (size 2..4)
 bool FinnedFish(HintEngine& engine, int size);  // finned and sashimi fish
+bool XYWing(HintEngine& engine);
+bool XYZWing(HintEngine& engine);
+bool WWing(HintEngine& engine);
+bool Skyscraper(HintEngine& engine);
+bool TwoStringKite(HintEngine& engine);
+bool TurbotFish(HintEngine& engine);
+bool EmptyRectangle(HintEngine& engine);
 
 }  // namespace vexlo::hints

@@ -69,6 +69,17 @@ constexpr std::array<Patterns, static_cast<int>(Phrase::Count)> kBook = {{
     {"%1: 数字 %2 在%3 除鳍 %5 外只出现在%4,\r\n所以 %6",
      "%1: the %2s of %3 lie in %4 but for %5,\r\nso %6",
      "%1: %3の%2はヒレ%5を除き%4にだけある。\r\nよって%6"},
+    {"%1 (%2): %3 中必有一个是 %4,\r\n所以 %5", "%1 (%2): one of %3 is %4,\r\nso %5",
+     "%1 (%2): %3のどれかが%4。\r\nよって%5"},
+    {"XY翼", "XY-Wing", "XY-Wing"},
+    {"XYZ翼", "XYZ-Wing", "XYZ-Wing"},
+    {"W翼", "W-Wing", "W-Wing"},
+    {"摩天楼", "Skyscraper", "スカイスクレイパー"},
+    {"双线风筝", "2-String Kite", "2ストリングカイト"},
+    {"多宝鱼", "Turbot Fish", "ターボットフィッシュ"},
+    {"数字 %1 在%2九宫格的空矩形与强链 %3,\r\n所以 %4",
+     "Empty rectangle of %1s in the %2 box with the strong link %3,\r\nso %4",
+     "%2のブロックの%1のエンプティレクタングルと強リンク%3。\r\nよって%4"},
 }};
 
 constexpr std::array<std::array<std::string_view, 9>, 3> kBoxNames = {{

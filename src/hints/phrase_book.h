@@ -47,6 +47,17 @@ enum class Phrase : int {
   SashimiName,  // the fish's name
   Fish,
   FinnedFish,
+  // Wings and single-digit patterns: name, the pattern's cells, the cells one of which holds
+  // the digit, the digit, result.
+  OneOf,
+  XYWingName,
+  XYZWingName,
+  WWingName,
+  SkyscraperName,
+  TwoStringKiteName,
+  TurbotFishName,
+  // Empty rectangle: digit, box, the strong link's cells, result.
+  EmptyRectangle,
   Count
 };
 

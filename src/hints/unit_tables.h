@@ -70,6 +70,18 @@ struct DigitMap {
   }
   CellSet Of(int d) const { return holders[d - 1]; }
   CellSet InUnit(int d, int u) const { return holders[d - 1] & Unit(u).set; }
+
+  // Calls visit(u, a, b) for every unit u in which d stands in exactly two cells a < b (a
+  // strong link: one of them is d).
+  template <typename Visit>
+  void ForEachStrongLink(int d, Visit visit) const {
+    for (int u = 0; u < kUnitCount; ++u) {
+      const CellSet cells = InUnit(d, u);
+      if (cells.Count() != 2) continue;
+      const int a = cells.First();
+      visit(u, a, (cells - CellSet::Of(a)).First());
+    }
+  }
 };
 
 }  // namespace vexlo::hints

@@ -15,7 +15,8 @@ VerifiedRating RateAndVerify(HintEngine& engine, std::string_view puzzle,
   std::string placed(puzzle);
   const auto check = [&](const HintEngine& e) {
     if (!result.sound) return;
-    if (e.pendingPlacement) placed[BoardAt(e.pendingCell)] = static_cast<char>('0' + e.pendingDigit);
+    if (e.pendingPlacement)
+      placed[BoardAt(e.pendingCell)] = static_cast<char>('0' + e.pendingDigit);
     for (int k = 0; k < kCells && result.sound; ++k) {
       const std::size_t at = BoardAt(k);
       result.sound = e.candidates[k] != 0 ? Holds(e.candidates[k], solution[at] - '0')

@@ -26,6 +26,13 @@ void LoadFullGrid(HintEngine& engine);
 // Takes digit d out of every cell marked "." in nine rows of nine characters ("x" keeps it).
 void LimitDigit(HintEngine& engine, int d, std::initializer_list<std::string_view> rows);
 
+// The mask of the listed digits.
+constexpr Mask Digits(std::initializer_list<int> digits) {
+  Mask m = 0;
+  for (int d : digits) m |= DigitBit(d);
+  return m;
+}
+
 // The digits of a cell as text ("38").
 std::string CandText(const HintEngine& engine, std::string_view cell);
 
