@@ -15,5 +15,10 @@ bool Skyscraper(HintEngine& engine);
 bool TwoStringKite(HintEngine& engine);
 bool TurbotFish(HintEngine& engine);
 bool EmptyRectangle(HintEngine& engine);
+bool RectangleType2(HintEngine& engine);
+bool RectangleType3(HintEngine& engine);
+bool RectangleType4(HintEngine& engine);
+bool HiddenRectangle(HintEngine& engine);
+bool BugPlusOne(HintEngine& engine);
 
 }  // namespace vexlo::hints

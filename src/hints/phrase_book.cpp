@@ -80,6 +80,19 @@ constexpr std::array<Patterns, static_cast<int>(Phrase::Count)> kBook = {{
     {"数字 %1 在%2九宫格的空矩形与强链 %3,\r\n所以 %4",
      "Empty rectangle of %1s in the %2 box with the strong link %3,\r\nso %4",
      "%2のブロックの%1のエンプティレクタングルと強リンク%3。\r\nよって%4"},
+    {"唯一矩阵类型%1", "Unique rectangle type %1", "ユニークレクタングル タイプ%1"},
+    {"%1 (%2): %4 中必有一个是 %3,\r\n所以 %5", "%1 (%2): %3 must be in %4,\r\nso %5",
+     "%1 (%2): %3は%4のどちらかに入る。\r\nよって%5"},
+    {"%1 (%2): %3 的额外数字与 %4 组成数组 %5,\r\n所以 %6",
+     "%1 (%2): the extra digits of %3 form the subset %5 with %4,\r\nso %6",
+     "%1 (%2): %3の余分な数字と%4で%5の組になる。\r\nよって%6"},
+    {"隐性唯一矩阵 (%1): %2 所在的行和列中数字 %3 只在矩形内,\r\n所以 %4",
+     "Hidden rectangle (%1): in the row and column of %2 the %3s lie only in the rectangle,\r\nso "
+     "%4",
+     "隠れたユニークレクタングル (%1): %2の行と列で%3は長方形の中にだけある。\r\nよって%4"},
+    {"BUG+1: 除 %1 外每格只剩两个候选数,\r\n所以 %2",
+     "BUG+1: every cell but %1 has two candidates left,\r\nso %2",
+     "BUG+1: %1以外のマスはすべて候補が2つ。\r\nよって%2"},
 }};
 
 constexpr std::array<std::array<std::string_view, 9>, 3> kBoxNames = {{

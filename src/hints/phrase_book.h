@@ -58,6 +58,12 @@ enum class Phrase : int {
   TurbotFishName,
   // Empty rectangle: digit, box, the strong link's cells, result.
   EmptyRectangle,
+  // Unique rectangles: the name takes the type number; name, corners, then by phrase.
+  RectangleName,
+  RectangleLocked,  // ... digit, the two corners that must hold it, result
+  RectangleSubset,  // ... corners with extra digits, the other cells, the subset's digits, result
+  HiddenRectangle,  // corners, the corner that loses, digit, result
+  Bug,              // the cell with three candidates, result
   Count
 };
 

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "hints/hint_text.h"
 
 namespace vexlo::hints::testing {
@@ -63,6 +65,19 @@ void LimitDigit(HintEngine& engine, int d, std::initializer_list<std::string_vie
       }
     }
     ++row;
+  }
+}
+
+void ExpectFindings(std::span<const TechniqueCase> cases) {
+  for (const TechniqueCase& c : cases) {
+    HintEngine engine;
+    LoadFullGrid(engine);
+    c.load(engine);
+    ASSERT_TRUE(c.technique(engine)) << c.what;
+    EXPECT_EQ(engine.HintText(), c.text) << c.what;
+    EXPECT_EQ(engine.findingCount[static_cast<int>(c.kind)], 1) << c.what;
+    EXPECT_EQ(engine.score, FindingPoints(c.kind)) << c.what;
+    EXPECT_FALSE(c.technique(engine)) << c.what << ": nothing left to remove";
   }
 }
 

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "hints/advanced_techniques.h"
 #include "hints_fixture.h"
 
@@ -17,15 +15,7 @@ using testing::Digits;
 using testing::LimitDigit;
 using testing::LoadFullGrid;
 
-struct Case {
-  const char* what;
-  std::function<void(HintEngine&)> load;
-  bool (*technique)(HintEngine&);
-  FindingKind kind;
-  const char* text;
-};
-
-const Case kCases[] = {
+const testing::TechniqueCase kCases[] = {
     {"XY-Wing",
      [](HintEngine& e) {
        e.candidates[Cell("A1")] = Digits({1, 2});
@@ -85,19 +75,7 @@ const Case kCases[] = {
      "数字 9 在左上九宫格的空矩形与强链 A7, E7,\r\n所以 E3 不能是 9"},
 };
 
-TEST(WingsAndPatterns, EachFindsItsPatternAndRemovesTheDigit) {
-  for (const Case& c : kCases) {
-    HintEngine engine;
-    LoadFullGrid(engine);
-    c.load(engine);
-    ASSERT_TRUE(c.technique(engine)) << c.what;
-    EXPECT_EQ(engine.HintText(), c.text) << c.what;
-    EXPECT_EQ(engine.findingCount[static_cast<int>(c.kind)], 1) << c.what;
-    EXPECT_EQ(engine.score, FindingPoints(c.kind)) << c.what;
-    // Found once, the pattern has nothing left to remove.
-    EXPECT_FALSE(c.technique(engine)) << c.what;
-  }
-}
+TEST(WingsAndPatterns, EachFindsItsPatternAndRemovesTheDigit) { testing::ExpectFindings(kCases); }
 
 TEST(WingsAndPatterns, TextsInEnglishAndJapanese) {
   HintEngine engine;
@@ -132,7 +110,7 @@ TEST(WingsAndPatterns, NoPatternWithoutItsLinks) {
   // Two cells with the same pair but no strong link between them.
   engine.candidates[Cell("C3")] = Digits({4, 7});
   engine.candidates[Cell("G8")] = Digits({4, 7});
-  for (const Case& c : kCases) EXPECT_FALSE(c.technique(engine)) << c.what;
+  for (const testing::TechniqueCase& c : kCases) EXPECT_FALSE(c.technique(engine)) << c.what;
   EXPECT_EQ(engine.score, 0);
 }
 
