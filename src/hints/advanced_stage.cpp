@@ -29,6 +29,8 @@ void AdvancedStage(HintEngine& engine) {
       [](HintEngine& e) { return FinnedFish(e, 2); },
       [](HintEngine& e) { return FinnedFish(e, 3); },
       [](HintEngine& e) { return FinnedFish(e, 4); },
+      AlternatingChain,
+      GroupedAlternatingChain,
   };
   for (Technique technique : kOrder) {
     if (technique(engine)) return;

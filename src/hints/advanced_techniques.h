@@ -20,5 +20,7 @@ bool RectangleType3(HintEngine& engine);
 bool RectangleType4(HintEngine& engine);
 bool HiddenRectangle(HintEngine& engine);
 bool BugPlusOne(HintEngine& engine);
+bool AlternatingChain(HintEngine& engine);         // X-, XY-Chains, AICs and nice loops
+bool GroupedAlternatingChain(HintEngine& engine);  // the same through groups of cells
 
 }  // namespace vexlo::hints

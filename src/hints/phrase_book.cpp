@@ -93,6 +93,12 @@ constexpr std::array<Patterns, static_cast<int>(Phrase::Count)> kBook = {{
     {"BUG+1: 除 %1 外每格只剩两个候选数,\r\n所以 %2",
      "BUG+1: every cell but %1 has two candidates left,\r\nso %2",
      "BUG+1: %1以外のマスはすべて候補が2つ。\r\nよって%2"},
+    {"%1: %2,\r\n所以 %3", "%1: %2,\r\nso %3", "%1: %2。\r\nよって%3"},
+    {"X链", "X-Chain", "Xチェーン"},
+    {"XY链", "XY-Chain", "XYチェーン"},
+    {"交替推理链", "AIC", "AIC"},
+    {"环", "Nice loop", "ナイスループ"},
+    {"分组%1", "Grouped %1", "グループ%1"},
 }};
 
 constexpr std::array<std::array<std::string_view, 9>, 3> kBoxNames = {{

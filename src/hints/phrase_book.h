@@ -64,6 +64,13 @@ enum class Phrase : int {
   RectangleSubset,  // ... corners with extra digits, the other cells, the subset's digits, result
   HiddenRectangle,  // corners, the corner that loses, digit, result
   Bug,              // the cell with three candidates, result
+  // Chains: name, the chain written out, result.
+  Chain,
+  XChainName,
+  XYChainName,
+  AicName,
+  NiceLoopName,
+  GroupedName,  // the chain's name
   Count
 };
 
