@@ -31,6 +31,9 @@ void AdvancedStage(HintEngine& engine) {
       [](HintEngine& e) { return FinnedFish(e, 4); },
       AlternatingChain,
       GroupedAlternatingChain,
+      SueDeCoq,
+      AlsXz,
+      AlsXYWing,
   };
   for (Technique technique : kOrder) {
     if (technique(engine)) return;

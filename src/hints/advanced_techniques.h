@@ -22,5 +22,8 @@ bool HiddenRectangle(HintEngine& engine);
 bool BugPlusOne(HintEngine& engine);
 bool AlternatingChain(HintEngine& engine);         // X-, XY-Chains, AICs and nice loops
 bool GroupedAlternatingChain(HintEngine& engine);  // the same through groups of cells
+bool SueDeCoq(HintEngine& engine);
+bool AlsXz(HintEngine& engine);
+bool AlsXYWing(HintEngine& engine);
 
 }  // namespace vexlo::hints

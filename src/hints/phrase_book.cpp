@@ -99,6 +99,15 @@ constexpr std::array<Patterns, static_cast<int>(Phrase::Count)> kBook = {{
     {"交替推理链", "AIC", "AIC"},
     {"环", "Nice loop", "ナイスループ"},
     {"分组%1", "Grouped %1", "グループ%1"},
+    {"ALS-XZ: %1 (%2) 与 %3 (%4), 受限公共数 %5,\r\n所以 %6",
+     "ALS-XZ: %1 (%2) and %3 (%4), restricted common %5,\r\nso %6",
+     "ALS-XZ: %1 (%2)と%3 (%4)、制限共通数字%5。\r\nよって%6"},
+    {"ALS-XY-Wing: %1 (%2), %3 (%4) 与 %5 (%6), 受限公共数 %7,\r\n所以 %8",
+     "ALS-XY-Wing: %1 (%2), %3 (%4) and %5 (%6), restricted commons %7,\r\nso %8",
+     "ALS-XY-Wing: %1 (%2)、%3 (%4)と%5 (%6)、制限共通数字%7。\r\nよって%8"},
+    {"Sue de Coq: %1 (%2) 与 %3 (%4), %5 (%6),\r\n所以 %7",
+     "Sue de Coq: %1 (%2) with %3 (%4) and %5 (%6),\r\nso %7",
+     "Sue de Coq: %1 (%2)と%3 (%4)、%5 (%6)。\r\nよって%7"},
 }};
 
 constexpr std::array<std::array<std::string_view, 9>, 3> kBoxNames = {{

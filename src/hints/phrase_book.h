@@ -71,6 +71,11 @@ enum class Phrase : int {
   AicName,
   NiceLoopName,
   GroupedName,  // the chain's name
+  // Almost locked sets: cells (digits) of each set, the restricted common digits, result.
+  AlsXz,
+  AlsXYWing,
+  // Sue de Coq: cells (digits) of the box-line meeting, of the line, of the box, result.
+  SueDeCoq,
   Count
 };
 
