@@ -32,8 +32,9 @@ void AdvancedStage(HintEngine& engine) {
       AlternatingChain,
       GroupedAlternatingChain,
       SueDeCoq,
-      AlsXz,
-      AlsXYWing,
+      AlmostLockedSetChains,
+      ForcingNet,
+      NestedForcingNet,
   };
   for (Technique technique : kOrder) {
     if (technique(engine)) return;

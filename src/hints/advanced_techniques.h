@@ -25,5 +25,8 @@ bool GroupedAlternatingChain(HintEngine& engine);  // the same through groups of
 bool SueDeCoq(HintEngine& engine);
 bool AlsXz(HintEngine& engine);
 bool AlsXYWing(HintEngine& engine);
+bool AlmostLockedSetChains(HintEngine& engine);  // both on one set of sets: ALS-XZ first
+bool ForcingNet(HintEngine& engine);             // contradiction, cell and unit forcing nets
+bool NestedForcingNet(HintEngine& engine);
 
 }  // namespace vexlo::hints

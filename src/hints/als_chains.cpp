@@ -153,4 +153,9 @@ bool AlsXz(HintEngine& engine) { return AlsSearch(engine).Xz(); }
 
 bool AlsXYWing(HintEngine& engine) { return AlsSearch(engine).XyWing(); }
 
+bool AlmostLockedSetChains(HintEngine& engine) {
+  AlsSearch search(engine);
+  return search.Xz() || search.XyWing();
+}
+
 }  // namespace vexlo::hints

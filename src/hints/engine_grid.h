@@ -23,7 +23,20 @@ inline constexpr int kCells = 81;
 
 constexpr Mask DigitBit(int d) { return static_cast<Mask>(1u << (d - 1)); }
 constexpr bool Holds(Mask m, int d) { return (m & DigitBit(d)) != 0; }
-constexpr int BitCount(Mask m) { return std::popcount(static_cast<unsigned>(m)); }
+// Set bits by table and by shifts: without a processor instruction for it (the default
+// target has none) std::popcount is a library call, and the techniques count bits a lot.
+inline constexpr auto kBitCounts = [] {
+  std::array<std::uint8_t, 512> t{};
+  for (unsigned m = 1; m < 512; ++m) t[m] = static_cast<std::uint8_t>(t[m >> 1] + (m & 1));
+  return t;
+}();
+constexpr int BitCount(Mask m) { return kBitCounts[m & 0x1FF]; }
+constexpr int BitCount64(std::uint64_t w) {
+  w = w - ((w >> 1) & 0x5555555555555555ULL);
+  w = (w & 0x3333333333333333ULL) + ((w >> 2) & 0x3333333333333333ULL);
+  w = (w + (w >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+  return static_cast<int>((w * 0x0101010101010101ULL) >> 56);
+}
 // The lowest digit of a non-empty mask.
 constexpr int LowestDigit(Mask m) { return std::countr_zero(static_cast<unsigned>(m)) + 1; }
 
@@ -75,7 +88,7 @@ struct CellSet {
     return k < 64 ? ((lo >> k) & 1) != 0 : ((hi >> (k - 64)) & 1) != 0;
   }
   constexpr bool Empty() const { return (lo | hi) == 0; }
-  constexpr int Count() const { return std::popcount(lo) + std::popcount(hi); }
+  constexpr int Count() const { return BitCount64(lo) + BitCount64(hi); }
   // The lowest cell of a non-empty set.
   constexpr int First() const { return lo != 0 ? std::countr_zero(lo) : 64 + std::countr_zero(hi); }
   // Calls visit(k) for every cell, ascending.

@@ -57,6 +57,11 @@ constexpr LineSets BuildLineSets(int size) {
 constexpr std::array<LineSets, 5> kLineSets = {LineSets{}, LineSets{}, BuildLineSets(2),
                                                BuildLineSets(3), BuildLineSets(4)};
 
+// The lines of each kind that lie in one box's band or stack, as 9-bit masks: rows by index,
+// columns by position (positions p, p + 3, p + 6 share a stack).
+constexpr unsigned kRowsOfBand[3] = {0x007, 0x038, 0x1C0};
+constexpr unsigned kColumnsOfStack[3] = {0x049, 0x092, 0x124};
+
 class FishSearch {
  public:
   FishSearch(HintEngine& engine, int size)
@@ -65,6 +70,7 @@ class FishSearch {
   bool Run(bool finned) {
     for (int d = 1; d <= 9; ++d) {
       for (bool rows : {true, false}) {
+        Prepare(d, rows);
         if (Search(d, rows, finned)) return true;
       }
     }
@@ -72,54 +78,76 @@ class FishSearch {
   }
 
  private:
-  // The digit's cells in a set of lines (rows, or columns by position).
-  CellSet CellsIn(int d, unsigned lines, bool rows) const {
+  // The digit's cells in every line of both kinds, and for each base line the cover lines it
+  // meets the digit in.
+  void Prepare(int d, bool rows) {
+    for (int line = 0; line < 9; ++line) {
+      baseLine_[line] = map_.InUnit(d, rows ? line : 9 + line);
+      coverLine_[line] = map_.InUnit(d, rows ? 9 + line : line);
+      coversOf_[line] = 0;
+      baseLine_[line].ForEach(
+          [&](int k) { coversOf_[line] |= 1u << (rows ? PosOf(k) : RowOf(k)); });
+    }
+  }
+
+  CellSet CellsIn(const std::array<CellSet, 9>& lines, unsigned chosen) const {
     CellSet cells;
     for (int line = 0; line < 9; ++line) {
-      if (((lines >> line) & 1) != 0) cells |= map_.InUnit(d, rows ? line : 9 + line);
+      if (((chosen >> line) & 1) != 0) cells |= lines[line];
     }
     return cells;
   }
 
-  // The lines of the other kind that the cells stand in.
-  static unsigned LinesOf(CellSet cells, bool rows) {
-    unsigned lines = 0;
-    cells.ForEach([&](int k) { lines |= 1u << (rows ? RowOf(k) : PosOf(k)); });
-    return lines;
-  }
-
   bool Search(int d, bool rows, bool finned) {
-    unsigned present = 0;  // base lines that hold the digit
+    // A base line meets the cover in at most `size` lines, plus up to three fin lines.
+    unsigned eligible = 0;
+    const int most = size_ + (finned ? 3 : 0);
     for (int line = 0; line < 9; ++line) {
-      if (!map_.InUnit(d, rows ? line : 9 + line).Empty()) present |= 1u << line;
+      const int count = BitCount(static_cast<Mask>(coversOf_[line]));
+      if (count > 0 && count <= most) eligible |= 1u << line;
     }
+    if (BitCount(static_cast<Mask>(eligible)) < size_) return false;
     const LineSets& choices = kLineSets[size_];
     for (int i = 0; i < choices.count; ++i) {
       const unsigned bases = choices.sets[i];
-      if ((bases & present) != bases) continue;
-      const CellSet baseCells = CellsIn(d, bases, rows);
-      const unsigned used = LinesOf(baseCells, !rows);
+      if ((bases & ~eligible) != 0) continue;
+      unsigned used = 0;
+      for (int line = 0; line < 9; ++line) {
+        if (((bases >> line) & 1) != 0) used |= coversOf_[line];
+      }
       const int spread = BitCount(static_cast<Mask>(used));
       if (!finned) {
-        if (spread == size_ && Try(d, rows, bases, baseCells, used)) return true;
+        if (spread == size_ && Try(d, rows, bases, used)) return true;
         continue;
       }
       if (spread <= size_ || spread > size_ + 3) continue;
-      for (unsigned covers = used; covers != 0; covers = (covers - 1) & used) {
-        if (BitCount(static_cast<Mask>(covers)) == size_ &&
-            Try(d, rows, bases, baseCells, covers)) {
-          return true;
+      // The fins' cover lines: a non-empty part of `used` inside one box's stack (or band).
+      for (int box = 0; box < 3; ++box) {
+        const unsigned finLines = used & (rows ? kColumnsOfStack[box] : kRowsOfBand[box]);
+        for (unsigned fins = finLines; fins != 0; fins = (fins - 1) & finLines) {
+          const unsigned covers = used & ~fins;
+          if (BitCount(static_cast<Mask>(covers)) == size_ && EveryBaseCovered(bases, covers) &&
+              Try(d, rows, bases, covers)) {
+            return true;
+          }
         }
       }
     }
     return false;
   }
 
-  bool Try(int d, bool rows, unsigned bases, CellSet baseCells, unsigned covers) {
-    const CellSet coverCells = CellsIn(d, covers, !rows);
+  // Every base line keeps a cell in the cover: a base line of fins alone proves nothing.
+  bool EveryBaseCovered(unsigned bases, unsigned covers) const {
+    for (int line = 0; line < 9; ++line) {
+      if (((bases >> line) & 1) != 0 && (coversOf_[line] & covers) == 0) return false;
+    }
+    return true;
+  }
+
+  bool Try(int d, bool rows, unsigned bases, unsigned covers) {
+    const CellSet baseCells = CellsIn(baseLine_, bases);
+    const CellSet coverCells = CellsIn(coverLine_, covers);
     const CellSet fins = baseCells - coverCells;
-    // A fin must not stand alone: every base line keeps a cell in the cover.
-    if (LinesOf(baseCells & coverCells, rows) != bases) return false;
     const CellSet targets = (coverCells - baseCells) & SeenByAll(fins);
     if (targets.Empty()) return false;
     AdvancedFinding finding(engine_);
@@ -151,6 +179,9 @@ class FishSearch {
   HintEngine& engine_;
   DigitMap map_;
   int size_;
+  std::array<CellSet, 9> baseLine_{};
+  std::array<CellSet, 9> coverLine_{};
+  std::array<unsigned, 9> coversOf_{};
 };
 
 }  // namespace

@@ -16,7 +16,7 @@ constexpr std::array<int, kFindingKinds> kPoints = {
     80,  90,  100, 110, 100,                                  // unique rectangles, BUG+1
     130, 140,                                                 // jellyfish, finned fish
     160, 200, 220, 250, 300,                                  // chains, Sue de Coq, ALS
-    450, 650};                                                // forcing chains and nets
+    450, 650, 900};                                           // forcing chains and nets
 
 TPicNode& BoardCell(TPICSD33& board, int k) {
   return board.cell(RowOf(k) + 1, BoardColOfPos(PosOf(k)));

@@ -65,11 +65,12 @@ enum class FindingKind : int {
   SueDeCoq = 30,
   AlsXz = 31,
   AlsXYWing = 32,
-  ForcingChain = 33,  // cell or unit forcing chain
-  ForcingNet = 34,    // cell or unit forcing net, or a net that ends in a contradiction
+  ForcingChain = 33,      // cell or unit forcing chain
+  ForcingNet = 34,        // cell or unit forcing net, or a net that ends in a contradiction
+  NestedForcingNet = 35,  // a net that breaks the grid only with nets inside it
 };
 inline constexpr int kClassicFindingKinds = 12;  // the kinds up to Stuck
-inline constexpr int kFindingKinds = 35;
+inline constexpr int kFindingKinds = 36;
 
 // Points a finding of the kind adds to the difficulty score.
 int FindingPoints(FindingKind kind);

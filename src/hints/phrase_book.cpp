@@ -108,6 +108,23 @@ constexpr std::array<Patterns, static_cast<int>(Phrase::Count)> kBook = {{
     {"Sue de Coq: %1 (%2) 与 %3 (%4), %5 (%6),\r\n所以 %7",
      "Sue de Coq: %1 (%2) with %3 (%4) and %5 (%6),\r\nso %7",
      "Sue de Coq: %1 (%2)と%3 (%4)、%5 (%6)。\r\nよって%7"},
+    {"强制链", "Forcing chain", "強制チェーン"},
+    {"强制网", "Forcing net", "強制ネット"},
+    {"嵌套强制网", "Nested forcing net", "入れ子の強制ネット"},
+    {"%1: 如果 %2 是 %3, 那么 %4,\r\n所以 %5", "%1: if %2 were %3, %4,\r\nso %5",
+     "%1: %2が%3だとすると、%4。\r\nよって%5"},
+    {"%1: 如果 %2 是 %3, 在此情况下再用强制网推理可知 %4,\r\n所以 %5",
+     "%1: if %2 were %3, nets inside that case would show that %4,\r\nso %5",
+     "%1: %2が%3だとすると、その中の強制ネットから%4。\r\nよって%5"},
+    {"%1: %2 无论是 %3 中哪一个,\r\n都有 %4", "%1: whatever %2 is (%3),\r\n%4",
+     "%1: %2が%3のどれであっても、\r\n%4"},
+    {"%1: 数字 %3 无论在 %2 中哪一格,\r\n都有 %4", "%1: wherever the %3 goes in %2,\r\n%4",
+     "%1: %3が%2のどこに入っても、\r\n%4"},
+    {"%1 将没有候选数", "%1 would have no candidate left", "%1に入る数字がなくなる"},
+    {"%1 中数字 %2 将无处可放", "%1 would have no place for %2", "%1に%2を入れる場所がなくなる"},
+    {"行%1", "row %1", "行%1"},
+    {"列%1", "column %1", "列%1"},
+    {"%1九宫格", "the %1 box", "%1のブロック"},
 }};
 
 constexpr std::array<std::array<std::string_view, 9>, 3> kBoxNames = {{

@@ -76,6 +76,20 @@ enum class Phrase : int {
   AlsXYWing,
   // Sue de Coq: cells (digits) of the box-line meeting, of the line, of the box, result.
   SueDeCoq,
+  // Forcing chains and nets: name, then by phrase.
+  ForcingChainName,
+  ForcingNetName,
+  NestedForcingNetName,
+  ForcingContradiction,  // ... cell, digit, what goes wrong, result
+  NestedContradiction,   // ... cell, digit, what goes wrong, result
+  CellForcing,           // ... cell, its digits, result
+  UnitForcing,           // ... the digit's places, digit, result
+  NoCandidateLeft,       // cell
+  NoPlaceLeft,           // unit (as a noun), digit
+  // Units as nouns: row or column name, box.
+  RowNoun,
+  ColumnNoun,
+  BoxNoun,
   Count
 };
 
