@@ -28,18 +28,18 @@ std::vector<std::string> LoadSet(const std::string& name) {
 
 // The grid and step state of an engine, to replay one step many times.
 struct Snapshot {
-  decltype(HintEngine::Cand) cand;
-  decltype(HintEngine::BoxLockMask) lock;
+  decltype(HintEngine::candidates) cand;
+  decltype(HintEngine::boxLockMask) lock;
   int solved = 0;
 
   explicit Snapshot(const HintEngine& e)
-      : cand(e.Cand), lock(e.BoxLockMask), solved(e.SolvedCount) {}
+      : cand(e.candidates), lock(e.boxLockMask), solved(e.solvedCount) {}
   void Restore(HintEngine& e) const {
-    e.Cand = cand;
-    e.BoxLockMask = lock;
-    e.SolvedCount = solved;
-    e.HintPending = false;
-    e.PendingPlacement = false;
+    e.candidates = cand;
+    e.boxLockMask = lock;
+    e.solvedCount = solved;
+    e.hintPending = false;
+    e.pendingPlacement = false;
   }
 };
 
@@ -49,19 +49,19 @@ Snapshot FindStepBefore(HintEngine& engine, FindingKind kind) {
   const int index = static_cast<int>(kind);
   for (const std::string& puzzle : LoadSet("magictour_top1465.txt")) {
     engine.Reset();
-    engine.FindingCount.fill(0);
+    engine.findingCount.fill(0);
     engine.LoadPuzzle(puzzle);
-    while (engine.EndState == vexlo::hints::EngineEnd::Running) {
-      engine.HintPending = false;
-      if (engine.PendingPlacement) {
-        engine.Place(engine.PendingDigit, engine.PendingCell);
-        engine.PendingPlacement = false;
+    while (engine.endState == vexlo::hints::EngineEnd::Running) {
+      engine.hintPending = false;
+      if (engine.pendingPlacement) {
+        engine.Place(engine.pendingDigit, engine.pendingCell);
+        engine.pendingPlacement = false;
         continue;
       }
       const Snapshot before(engine);
-      const int count = engine.FindingCount[index];
+      const int count = engine.findingCount[index];
       engine.NextStep();
-      if (engine.FindingCount[index] > count) return before;
+      if (engine.findingCount[index] > count) return before;
     }
   }
   return Snapshot(engine);
@@ -73,7 +73,7 @@ void StepFinding(benchmark::State& state, FindingKind kind) {
   for (auto _ : state) {
     before.Restore(engine);
     engine.NextStep();
-    benchmark::DoNotOptimize(engine.Score);
+    benchmark::DoNotOptimize(engine.score);
   }
 }
 BENCHMARK_CAPTURE(StepFinding, hidden_single, FindingKind::HiddenSingle);

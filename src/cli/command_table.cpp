@@ -25,15 +25,19 @@ constexpr Command kCommands[] = {
      "the check leaves unset.\n"
      "  --create   a board without any empty cell counts as its own solution\n",
      RunCheck},
-    {"rate", "rate [--jobs N] [FILE]",
+    {"rate", "rate [--advanced] [--jobs N] [FILE]",
      "Rates each puzzle line with the hint engine, from its givens until it is solved or\n"
      "the engine is stuck. Prints the puzzle (\"0\" for empty cells), the difficulty score\n"
-     "and the number of findings of each of the twelve kinds, separated by TAB.\n",
+     "and the number of findings of each of the twelve kinds, separated by TAB.\n"
+     "  --advanced   the advanced techniques go on where the classic ones are stuck; their\n"
+     "               counts follow in further fields\n",
      RunRate},
-    {"hints", "hints [--jobs N] [FILE]",
+    {"hints", "hints [--advanced] [--lang en|zh|ja] [--jobs N] [FILE]",
      "Walks each puzzle line through the hint engine as rate does and prints every step:\n"
      "the hint text on one line (line breaks written as \\n), TAB, the score so far; a\n"
-     "line \"--\" ends each puzzle.\n",
+     "line \"--\" ends each puzzle.\n"
+     "  --advanced   the advanced techniques go on where the classic ones are stuck\n"
+     "  --lang L     the language of the hint texts (default zh)\n",
      RunHints},
     {"import", "import [FILE]",
      "Reads the whole input as the text of the Import dialog. Prints the format recognised\n"

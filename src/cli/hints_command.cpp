@@ -1,6 +1,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/rating_lines.h"
 
@@ -24,12 +25,14 @@ std::string OneLine(const std::string& text) {
 }  // namespace
 
 int RunHints(CommandArgs args) {
-  return ForEachRatedPuzzle(args, [](const hints::PuzzleRating& rating, std::ostream& out) {
-    for (const hints::RatingStep& step : rating.steps) {
-      out << OneLine(step.text) << '\t' << step.score << '\n';
-    }
-    out << "--\n";
-  });
+  constexpr OptionSpec kOptions[] = {kJobsOption, {"--lang", true}, {"--advanced", false}};
+  return ForEachRatedPuzzle(args, kOptions,
+                            [](const hints::PuzzleRating& rating, std::ostream& out) {
+                              for (const hints::RatingStep& step : rating.steps) {
+                                out << OneLine(step.text) << '\t' << step.score << '\n';
+                              }
+                              out << "--\n";
+                            });
 }
 
 }  // namespace vexlo::cli

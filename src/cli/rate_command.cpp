@@ -1,14 +1,17 @@
 #include <ostream>
 
+#include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/rating_lines.h"
 
 namespace vexlo::cli {
 
 int RunRate(CommandArgs args) {
-  return ForEachRatedPuzzle(args, [](const hints::PuzzleRating& rating, std::ostream& out) {
-    out << hints::ReportLine(rating) << '\n';
-  });
+  constexpr OptionSpec kOptions[] = {kJobsOption, {"--advanced", false}};
+  return ForEachRatedPuzzle(args, kOptions,
+                            [](const hints::PuzzleRating& rating, std::ostream& out) {
+                              out << hints::ReportLine(rating) << '\n';
+                            });
 }
 
 }  // namespace vexlo::cli

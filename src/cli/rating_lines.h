@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <ostream>
+#include <span>
 
+#include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "hints/batch_rating.h"
 
@@ -14,9 +16,12 @@ namespace vexlo::cli {
 // `out`.
 using RatingPrinter = std::function<void(const hints::PuzzleRating& rating, std::ostream& out)>;
 
-// Parses [--jobs N] [FILE], rates each puzzle line (characters other than "1".."9" read as
-// "0") and hands the rating to `print`; the outputs go to standard output in input order.
-// Returns the exit status.
-int ForEachRatedPuzzle(CommandArgs args, const RatingPrinter& print);
+// Parses [FILE] and the command's options (which include --jobs N), rates each puzzle line
+// (characters other than "1".."9" read as "0") and hands the rating to `print`; the outputs
+// go to standard output in input order. "--lang en|zh|ja" sets the language of the hint
+// texts (Chinese without it), "--advanced" turns on the advanced stage. Returns the exit
+// status.
+int ForEachRatedPuzzle(CommandArgs args, std::span<const OptionSpec> options,
+                       const RatingPrinter& print);
 
 }  // namespace vexlo::cli

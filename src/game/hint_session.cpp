@@ -32,7 +32,7 @@ void HintSession::Open() {
 
 void HintSession::Step() {
   // Only a search takes time; carrying out a shown finding does not announce itself.
-  if (!engine_.HintPending && beforeSearch_) {
+  if (!engine_.hintPending && beforeSearch_) {
     engine_.ClearHighlight();
     beforeSearch_(Text("frmsolover.thinking"));
   }
@@ -40,10 +40,10 @@ void HintSession::Step() {
 }
 
 void HintSession::Advance() {
-  if (engine_.PendingPlacement) {
-    engine_.PlaceOnBoard(engine_.PendingDigit, engine_.PendingCell);
+  if (engine_.pendingPlacement) {
+    engine_.PlaceOnBoard(engine_.pendingDigit, engine_.pendingCell);
     engine_.ClearHighlight();
-    engine_.PendingPlacement = false;
+    engine_.pendingPlacement = false;
     if (wiring_.recordStep) wiring_.recordStep();
     return;
   }
@@ -51,12 +51,12 @@ void HintSession::Advance() {
 }
 
 void HintSession::Close() {
-  engine_.HintPending = false;
-  engine_.PendingPlacement = false;
+  engine_.hintPending = false;
+  engine_.pendingPlacement = false;
 }
 
 std::string HintSession::ButtonCaption() const {
-  return Text(engine_.HintPending ? "frmsolover.doitforme" : "frmsolover.nexthint");
+  return Text(engine_.hintPending ? "frmsolover.doitforme" : "frmsolover.nexthint");
 }
 
 void AfterHintWindow(Game& game) {

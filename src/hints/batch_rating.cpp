@@ -7,22 +7,24 @@ PuzzleRating RatePuzzle(HintEngine& engine, std::string_view puzzle,
   PuzzleRating rating;
   rating.puzzle = std::string(puzzle);
   engine.Reset();
-  engine.FindingCount.fill(0);
+  engine.findingCount.fill(0);
   engine.LoadPuzzle(puzzle);
-  while (engine.EndState == EngineEnd::Running) {
-    engine.HintPending = false;  // nothing is ever written to a board
-    if (engine.PendingPlacement) {
-      engine.Place(engine.PendingDigit, engine.PendingCell);
-      engine.Searching = false;
-      engine.PendingPlacement = false;
+  while (engine.endState == EngineEnd::Running) {
+    engine.hintPending = false;  // nothing is ever written to a board
+    if (engine.pendingPlacement) {
+      engine.Place(engine.pendingDigit, engine.pendingCell);
+      engine.searching = false;
+      engine.pendingPlacement = false;
     } else {
       engine.NextStep();
     }
-    rating.steps.push_back({engine.HintText(), engine.Score});
+    rating.steps.push_back({engine.HintText(), engine.score});
     if (afterStep) afterStep(engine);
   }
-  rating.score = engine.Score;
-  rating.findingCount = engine.FindingCount;
+  rating.score = engine.score;
+  rating.findingCount = engine.findingCount;
+  rating.end = engine.endState;
+  rating.advanced = engine.advanced();
   return rating;
 }
 
@@ -33,7 +35,8 @@ PuzzleRating RatePuzzle(std::string_view puzzle) {
 
 std::string ReportLine(const PuzzleRating& rating) {
   std::string line = rating.puzzle + '\t' + std::to_string(rating.score);
-  for (int count : rating.findingCount) line += '\t' + std::to_string(count);
+  const int fields = rating.advanced ? kFindingKinds : kClassicFindingKinds;
+  for (int i = 0; i < fields; ++i) line += '\t' + std::to_string(rating.findingCount[i]);
   return line;
 }
 

@@ -22,6 +22,8 @@ struct PuzzleRating {
   std::string puzzle;
   int score = 0;
   std::array<int, kFindingKinds> findingCount{};
+  EngineEnd end = EngineEnd::Running;  // how the run ended
+  bool advanced = false;               // rated with the advanced stage
   std::vector<RatingStep> steps;
 };
 
@@ -32,7 +34,8 @@ PuzzleRating RatePuzzle(HintEngine& engine, std::string_view puzzle,
                         const std::function<void(const HintEngine&)>& afterStep = {});
 PuzzleRating RatePuzzle(std::string_view puzzle);
 
-// The report line: the puzzle, the score and the twelve finding counts, separated by TAB.
+// The report line: the puzzle, the score and the twelve classic finding counts, separated by
+// TAB; after an advanced rating the counts of the advanced kinds follow.
 std::string ReportLine(const PuzzleRating& rating);
 
 }  // namespace vexlo::hints

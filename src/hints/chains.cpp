@@ -65,7 +65,7 @@ void ChainSearch::BuildTables() {
 
 void ChainSearch::Run(HintEngine& engine) {
   engine_ = &engine;
-  cand_ = engine.Cand.data();
+  cand_ = engine.candidates.data();
   BuildTables();
   if (!RunPhase(false)) RunPhase(true);
 }
@@ -75,23 +75,23 @@ bool ChainSearch::RunPhase(bool general) {
   HintEngine& engine = *engine_;
   for (limit_ = 3;; ++limit_) {
     depthLimitHit_ = false;
-    for (int k = 0; k < kCells && engine.Searching; ++k) {
+    for (int k = 0; k < kCells && engine.searching; ++k) {
       const Mask m = cand_[k];
       if (general) {
-        for (int d = 9; d >= 1 && engine.Searching; --d) {
+        for (int d = 9; d >= 1 && engine.searching; --d) {
           if (Holds(m, d)) Start(k, d, ChainKind::General);
         }
         continue;
       }
       if (BitCount(m) == 2) {
         Start(k, LowestDigit(m), ChainKind::Bivalue);
-        if (engine.Searching) Start(k, OtherDigit(m, LowestDigit(m)), ChainKind::Bivalue);
+        if (engine.searching) Start(k, OtherDigit(m, LowestDigit(m)), ChainKind::Bivalue);
       }
-      for (int d = 1; d <= 9 && engine.Searching; ++d) {
+      for (int d = 1; d <= 9 && engine.searching; ++d) {
         if (Holds(m, d)) Start(k, d, ChainKind::SingleDigit);
       }
     }
-    if (!engine.Searching) return true;
+    if (!engine.searching) return true;
     // The path holds kMaxCells cells: past that the phase ends as if nothing had been cut.
     if (!depthLimitHit_ || limit_ == kMaxCells) return false;
   }
@@ -115,7 +115,7 @@ void ChainSearch::VisitOff(int k, int d, int depth) {
   if (kind_ != ChainKind::Bivalue) {
     // k is not d: its only partner in a unit must be d.
     const auto& partners = strong_[di][k];
-    for (int i = 0, n = strongCount_[di][k]; i < n && engine_->Searching; ++i) {
+    for (int i = 0, n = strongCount_[di][k]; i < n && engine_->searching; ++i) {
       const int q = partners[i];
       if (onMark_[di][q] == stamp_) continue;
       if (depth >= limit_) {
@@ -127,7 +127,7 @@ void ChainSearch::VisitOff(int k, int d, int depth) {
     }
   }
   // A two-candidate cell that is not d is its other digit.
-  if (kind_ != ChainKind::SingleDigit && engine_->Searching && BitCount(cand_[k]) == 2 &&
+  if (kind_ != ChainKind::SingleDigit && engine_->searching && BitCount(cand_[k]) == 2 &&
       onMark_[di][k] != stamp_) {
     VisitOn(k, OtherDigit(cand_[k], d), depth);
   }
@@ -140,7 +140,7 @@ void ChainSearch::VisitOn(int k, int d, int depth) {
   if (depth == limit_ && depthLimitHit_) return;
   // k is d: no peer of k is d.
   const auto& peers = weak_[di][k];
-  for (int i = 0, n = weakCount_[di][k]; i < n && engine_->Searching; ++i) {
+  for (int i = 0, n = weakCount_[di][k]; i < n && engine_->searching; ++i) {
     const int q = peers[i];
     if (offMark_[di][q] == stamp_) continue;
     if (kind_ == ChainKind::Bivalue && BitCount(cand_[q]) != 2) continue;
@@ -153,7 +153,7 @@ void ChainSearch::VisitOn(int k, int d, int depth) {
   }
   if (kind_ != ChainKind::General) return;
   // k is d: it is no other digit.
-  for (int e = 1; e <= 9 && engine_->Searching; ++e) {
+  for (int e = 1; e <= 9 && engine_->searching; ++e) {
     if (e != d && Holds(cand_[k], e) && offMark_[e - 1][k] != stamp_) VisitOff(k, e, depth);
   }
 }
@@ -182,17 +182,19 @@ void ChainSearch::Conclude(int depth) {
   engine.Highlight(e, colors::kFuchsia);
   static constexpr FindingKind kFinding[3] = {FindingKind::SingleDigitChain,
                                               FindingKind::BivalueChain, FindingKind::GeneralChain};
-  std::string text = kind_ == ChainKind::SingleDigit ? "在数字 " + DigitText(d) + " 的链 ("
-                     : kind_ == ChainKind::Bivalue   ? std::string("在双数链 (")
-                                                     : std::string("在链 (");
-  text += engine.TakeCellList() + ") 中," + kLineBreak + "在 " + CellName(e) + ", " + CellName(s) +
-          " 中必有一个是 " + DigitText(d);
-  engine.ShowHint(std::move(text));
+  HintMessage cells = Lit(engine.TakeCellList());
+  engine.ShowHint(
+      kind_ == ChainKind::SingleDigit
+          ? Say(Phrase::SingleDigitChain,
+                {Lit(DigitText(d)), std::move(cells), Lit(CellName(e)), Lit(CellName(s))})
+          : Say(kind_ == ChainKind::Bivalue ? Phrase::BivalueChain : Phrase::GeneralChain,
+                {std::move(cells), Lit(CellName(e)), Lit(CellName(s)), Lit(DigitText(d))}));
   engine.CountFinding(kFinding[static_cast<int>(kind_)]);
   for (int c : kPeers.list[s]) {
-    if (ArePeers(c, e) && Holds(cand_[c], d)) engine.Cand[c] &= static_cast<Mask>(~DigitBit(d));
+    if (ArePeers(c, e) && Holds(cand_[c], d))
+      engine.candidates[c] &= static_cast<Mask>(~DigitBit(d));
   }
-  engine.Searching = false;
+  engine.searching = false;
 }
 
 }  // namespace vexlo::hints

@@ -23,7 +23,20 @@ inline constexpr int kCells = 81;
 
 constexpr Mask DigitBit(int d) { return static_cast<Mask>(1u << (d - 1)); }
 constexpr bool Holds(Mask m, int d) { return (m & DigitBit(d)) != 0; }
-constexpr int BitCount(Mask m) { return std::popcount(static_cast<unsigned>(m)); }
+// Set bits by table and by shifts: without a processor instruction for it (the default
+// target has none) std::popcount is a library call, and the techniques count bits a lot.
+inline constexpr auto kBitCounts = [] {
+  std::array<std::uint8_t, 512> t{};
+  for (unsigned m = 1; m < 512; ++m) t[m] = static_cast<std::uint8_t>(t[m >> 1] + (m & 1));
+  return t;
+}();
+constexpr int BitCount(Mask m) { return kBitCounts[m & 0x1FF]; }
+constexpr int BitCount64(std::uint64_t w) {
+  w = w - ((w >> 1) & 0x5555555555555555ULL);
+  w = (w & 0x3333333333333333ULL) + ((w >> 2) & 0x3333333333333333ULL);
+  w = (w + (w >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+  return static_cast<int>((w * 0x0101010101010101ULL) >> 56);
+}
 // The lowest digit of a non-empty mask.
 constexpr int LowestDigit(Mask m) { return std::countr_zero(static_cast<unsigned>(m)) + 1; }
 
@@ -47,11 +60,16 @@ constexpr bool ArePeers(int a, int b) {
   return a != b && (RowOf(a) == RowOf(b) || PosOf(a) == PosOf(b) || SameBox(a, b));
 }
 
-// A set of cells as a 81-bit map, for the quick set tests of the chain search.
+// A set of cells as a 81-bit map, for quick set tests.
 struct CellSet {
   std::uint64_t lo = 0;  // cells 0..63
   std::uint64_t hi = 0;  // cells 64..80
 
+  static constexpr CellSet Of(int k) {
+    CellSet s;
+    s.Add(k);
+    return s;
+  }
   constexpr void Add(int k) {
     if (k < 64) {
       lo |= std::uint64_t{1} << k;
@@ -59,8 +77,36 @@ struct CellSet {
       hi |= std::uint64_t{1} << (k - 64);
     }
   }
+  constexpr void Remove(int k) {
+    if (k < 64) {
+      lo &= ~(std::uint64_t{1} << k);
+    } else {
+      hi &= ~(std::uint64_t{1} << (k - 64));
+    }
+  }
+  constexpr bool Contains(int k) const {
+    return k < 64 ? ((lo >> k) & 1) != 0 : ((hi >> (k - 64)) & 1) != 0;
+  }
   constexpr bool Empty() const { return (lo | hi) == 0; }
+  constexpr int Count() const { return BitCount64(lo) + BitCount64(hi); }
+  // The lowest cell of a non-empty set.
+  constexpr int First() const { return lo != 0 ? std::countr_zero(lo) : 64 + std::countr_zero(hi); }
+  // Calls visit(k) for every cell, ascending.
+  template <typename Visit>
+  constexpr void ForEach(Visit visit) const {
+    for (std::uint64_t w = lo; w != 0; w &= w - 1) visit(std::countr_zero(w));
+    for (std::uint64_t w = hi; w != 0; w &= w - 1) visit(64 + std::countr_zero(w));
+  }
+  constexpr bool Includes(CellSet other) const {
+    return (other.lo & ~lo) == 0 && (other.hi & ~hi) == 0;
+  }
   friend constexpr CellSet operator&(CellSet a, CellSet b) { return {a.lo & b.lo, a.hi & b.hi}; }
+  friend constexpr CellSet operator|(CellSet a, CellSet b) { return {a.lo | b.lo, a.hi | b.hi}; }
+  // The cells of a that are not in b.
+  friend constexpr CellSet operator-(CellSet a, CellSet b) { return {a.lo & ~b.lo, a.hi & ~b.hi}; }
+  friend constexpr bool operator==(CellSet a, CellSet b) = default;
+  CellSet& operator|=(CellSet b) { return *this = *this | b; }
+  CellSet& operator&=(CellSet b) { return *this = *this & b; }
 };
 
 // The 20 peers of every cell in ascending engine order, and the same as cell sets.

@@ -10,8 +10,13 @@
 namespace vexlo::hints {
 namespace {
 
-constexpr std::array<int, kFindingKinds> kPoints = {1,  10, 5,   20, 40,  30,
-                                                    50, 50, 250, 50, 100, 800};
+constexpr std::array<int, kFindingKinds> kPoints = {
+    1,   10,  5,   20,  40,  30, 50, 50,  250, 50, 100, 800,  // classic
+    60,  70,  70,  80,  90,  90, 90, 100, 100,                // fish, wings, single-digit patterns
+    80,  90,  100, 110, 100,                                  // unique rectangles, BUG+1
+    130, 140,                                                 // jellyfish, finned fish
+    160, 200, 220, 250, 300,                                  // chains, Sue de Coq, ALS
+    450, 650, 900};                                           // forcing chains and nets
 
 BoardCell& CellAt(GameBoard& board, int k) {
   return board.cell(RowOf(k) + 1, BoardColOfPos(PosOf(k)));
@@ -35,29 +40,46 @@ Mask MaskOfText(const std::string& text) {
 
 int FindingPoints(FindingKind kind) { return kPoints[static_cast<int>(kind)]; }
 
-std::string StuckText() {
-  return std::string("难住我了，到") + std::string(kForumAddress) + "求助吧!!!";
+std::string StuckText() { return EndText(EngineEnd::Stuck, Language::Chinese); }
+
+std::string EndText(EngineEnd end, Language language) {
+  switch (end) {
+    case EngineEnd::Solved:
+      return Render(Say(Phrase::Solved), language);
+    case EngineEnd::Stuck:
+      return Render(Say(Phrase::Stuck), language);
+    case EngineEnd::NoSolution:
+      return Render(Say(Phrase::NoSolution), language);
+    case EngineEnd::Running:
+      break;
+  }
+  return {};
 }
 
 HintEngine::HintEngine() : chains_(std::make_unique<ChainSearch>()) {}
 HintEngine::~HintEngine() = default;
 
+void HintEngine::SetLanguage(Language language) {
+  language_ = language;
+  hintText_ = Render(message_, language_);
+}
+
 void HintEngine::Reset() {
-  hintText_.clear();
-  NeedLoad = true;
-  PendingPlacement = false;
-  HintPending = false;
+  ShowHint(std::string());
+  needsLoad = true;
+  pendingPlacement = false;
+  hintPending = false;
   cellList_.clear();
-  EndState = EngineEnd::Running;
-  Score = 0;
-  Searching = false;
+  endState = EngineEnd::Running;
+  score = 0;
+  searching = false;
   chains_->ClearMarks();
 }
 
 void HintEngine::ResetGrid() {
-  Cand.fill(kAllDigits);
-  BoxLockMask.fill(kAllDigits);
-  SolvedCount = 0;
+  candidates.fill(kAllDigits);
+  boxLockMask.fill(kAllDigits);
+  solvedCount = 0;
 }
 
 void HintEngine::LoadFromBoard() {
@@ -66,14 +88,14 @@ void HintEngine::LoadFromBoard() {
     for (int k = 0; k < kCells; ++k) {
       const BoardCell& cell = CellAt(*board_, k);
       if (!pencilAndPaper_ && cell.state == CellState::Open) {
-        Cand[k] = MaskOfText(cell.digits);
+        candidates[k] = MaskOfText(cell.digits);
       } else if (int d = SingleDigit(cell.digits); d != 0) {
         // In "Pencil and Paper" a lone pencil mark counts as a placed digit.
         Place(d, k);
       }
     }
   }
-  NeedLoad = false;
+  needsLoad = false;
 }
 
 void HintEngine::LoadPuzzle(std::string_view puzzle) {
@@ -83,15 +105,15 @@ void HintEngine::LoadPuzzle(std::string_view puzzle) {
     const char ch = at < puzzle.size() ? puzzle[at] : '0';
     if (ch >= '1' && ch <= '9') Place(ch - '0', k);
   }
-  NeedLoad = false;
+  needsLoad = false;
 }
 
 void HintEngine::Place(int d, int k) {
-  Cand[k] = 0;
+  candidates[k] = 0;
   const Mask keep = static_cast<Mask>(~DigitBit(d));
-  for (int q : kPeers.list[k]) Cand[q] &= keep;
-  BoxLockMask[BoxOfIndex(k)] &= keep;
-  ++SolvedCount;
+  for (int q : kPeers.list[k]) candidates[q] &= keep;
+  boxLockMask[BoxOfIndex(k)] &= keep;
+  ++solvedCount;
 }
 
 void HintEngine::PlaceOnBoard(int d, int k) {
@@ -101,9 +123,9 @@ void HintEngine::PlaceOnBoard(int d, int k) {
     cell.digits = std::string(1, static_cast<char>('0' + d));
     cell.state = CellState::BigNumber;
   }
-  ShowHint({});
+  ShowHint(std::string());
   ApplyToBoard();
-  Searching = false;
+  searching = false;
 }
 
 void HintEngine::ApplyToBoard() {
@@ -112,8 +134,8 @@ void HintEngine::ApplyToBoard() {
       for (int k = 0; k < kCells; ++k) {
         BoardCell& cell = CellAt(*board_, k);
         // Only open cells take candidate lists; a big number keeps its one-digit text.
-        if (Cand[k] == 0 || cell.state != CellState::Open) continue;
-        cell.digits = DigitsPlain(Cand[k]);
+        if (candidates[k] == 0 || cell.state != CellState::Open) continue;
+        cell.digits = DigitsPlain(candidates[k]);
         cell.ShowCandidatePanels();
       }
     }
@@ -129,65 +151,85 @@ void HintEngine::ApplyToBoard() {
     }
     board_->Touch();
   }
-  HintPending = false;
+  hintPending = false;
 }
 
 void HintEngine::FindNextHint() {
-  if (NeedLoad) LoadFromBoard();
-  if (HintPending) {
+  if (needsLoad) LoadFromBoard();
+  if (hintPending) {
     ApplyToBoard();
     if (recordStep_) recordStep_();
     return;
   }
-  Searching = true;
-  if (Searching) HiddenSingles(*this);
-  if (Searching) NakedSingles(*this);
-  if (Searching) LockedCandidates(*this);
-  for (int size = 2; size <= 4 && Searching; ++size) Subsets(*this, size);
-  if (Searching) UniqueRectangles(*this);
-  if (Searching) Chains(*this);
-  if (!Searching) HintPending = true;
+  searching = true;
+  detail_ = {};
+  const std::array<Mask, kCells> before = candidates;
+  if (searching) HiddenSingles(*this);
+  if (searching) NakedSingles(*this);
+  if (searching) LockedCandidates(*this);
+  for (int size = 2; size <= 4 && searching; ++size) Subsets(*this, size);
+  if (searching) UniqueRectangles(*this);
+  if (searching) Chains(*this);
+  if (searching && advanced_ && !AnyCellWithoutCandidates()) AdvancedStage(*this);
+  if (!searching) {
+    hintPending = true;
+    NoteRemovals(before);
+  }
   SettleEndState();
 }
 
 void HintEngine::SettleEndState() {
-  if (SolvedCount == kCells) {
-    ShowHint(std::string(kSolvedText));
-    EndState = EngineEnd::Solved;
+  if (solvedCount == kCells) {
+    ShowHint(Say(Phrase::Solved));
+    endState = EngineEnd::Solved;
     return;
   }
-  if (!Searching) return;
-  int withCandidates = 0;
-  for (Mask m : Cand) withCandidates += m != 0 ? 1 : 0;
-  if (withCandidates + SolvedCount == kCells) {
-    ShowHint(StuckText());
+  if (!searching) return;
+  if (!AnyCellWithoutCandidates()) {
+    ShowHint(Say(Phrase::Stuck));
     CountFinding(FindingKind::Stuck);
-    EndState = EngineEnd::Stuck;
+    endState = EngineEnd::Stuck;
   } else {
-    ShowHint(std::string(kNoSolutionText));
-    EndState = EngineEnd::NoSolution;
+    ShowHint(Say(Phrase::NoSolution));
+    endState = EngineEnd::NoSolution;
+  }
+}
+
+bool HintEngine::AnyCellWithoutCandidates() const {
+  int withCandidates = 0;
+  for (Mask m : candidates) withCandidates += m != 0 ? 1 : 0;
+  return withCandidates + solvedCount != kCells;
+}
+
+void HintEngine::NoteRemovals(const std::array<Mask, kCells>& before) {
+  for (int k = 0; k < kCells; ++k) {
+    const Mask lost = static_cast<Mask>(before[k] & ~candidates[k]);
+    for (int d = 1; d <= 9; ++d) {
+      if (Holds(lost, d)) detail_.removed.push_back({k, d});
+    }
   }
 }
 
 void HintEngine::NextStep() {
   ClearHighlight();
-  if (HintPending) {
-    ShowHint({});
+  if (hintPending) {
+    ShowHint(std::string());
   } else {
     ShowHint(langText_ ? langText_("frmsolover.thinking") : std::string());
   }
   FindNextHint();
 }
 
-void HintEngine::ShowHint(std::string text) {
-  hintText_ = std::move(text);
-  Searching = false;
+void HintEngine::ShowHint(HintMessage message) {
+  message_ = std::move(message);
+  hintText_ = Render(message_, language_);
+  searching = false;
 }
 
 void HintEngine::SetPendingPlacement(int d, int k) {
-  PendingPlacement = true;
-  PendingDigit = d;
-  PendingCell = k;
+  pendingPlacement = true;
+  pendingDigit = d;
+  pendingCell = k;
 }
 
 void HintEngine::Highlight(int k, Color color) {
@@ -202,10 +244,10 @@ void HintEngine::ClearHighlight() {
   for (int k = 0; k < kCells; ++k) Highlight(k, colors::kWhite);
 }
 
-std::string HintEngine::MarkUnit(int first, int step) {
+HintMessage HintEngine::MarkUnit(int first, int step) {
   ClearHighlight();
   for (int i = 0; i < 9; ++i) Highlight(first + i * step, colors::kAqua);
-  return UnitName(first, step);
+  return UnitPhrase(first, step);
 }
 
 void HintEngine::AddCell(const std::string& item) {
@@ -216,8 +258,8 @@ void HintEngine::AddCell(const std::string& item) {
 std::string HintEngine::TakeCellList() { return std::exchange(cellList_, {}); }
 
 void HintEngine::CountFinding(FindingKind kind) {
-  Score += FindingPoints(kind);
-  ++FindingCount[static_cast<int>(kind)];
+  score += FindingPoints(kind);
+  ++findingCount[static_cast<int>(kind)];
 }
 
 }  // namespace vexlo::hints

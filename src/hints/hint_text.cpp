@@ -1,6 +1,5 @@
 #include "hints/hint_text.h"
 
-#include <array>
 #include <string_view>
 
 namespace vexlo::hints {
@@ -8,8 +7,6 @@ namespace {
 
 constexpr std::string_view kRowNames = "ABCDEFGHI";
 constexpr std::string_view kColumnNames = "147258369";  // by position
-constexpr std::array<std::string_view, 9> kBoxNames = {"左上", "中上", "右上", "左中", "中间",
-                                                       "右中", "左下", "中下", "右下"};
 
 std::string Digits(Mask m, std::string_view separator) {
   std::string text;
@@ -25,15 +22,19 @@ std::string Digits(Mask m, std::string_view separator) {
 
 std::string CellName(int k) { return {kRowNames[RowOf(k)], kColumnNames[PosOf(k)]}; }
 
-std::string UnitName(int first, int step) {
+HintMessage UnitPhrase(int first, int step) {
   switch (step) {
     case 1:
-      return std::string("在行") + kRowNames[first / 9];
+      return Say(Phrase::InRow, {Lit(std::string(1, kRowNames[first / 9]))});
     case 9:
-      return std::string("在列") + kColumnNames[first % 9];
+      return Say(Phrase::InColumn, {Lit(std::string(1, kColumnNames[first % 9]))});
     default:
-      return std::string("在") + std::string(kBoxNames[BoxOfIndex(first)]) + "九宫格";
+      return Say(Phrase::InBox, {{Phrase::BoxName, std::to_string(BoxOfIndex(first)), {}}});
   }
+}
+
+std::string UnitName(int first, int step) {
+  return Render(UnitPhrase(first, step), Language::Chinese);
 }
 
 std::string DigitText(int d) { return std::string(1, static_cast<char>('0' + d)); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hints/engine_grid.h"
+#include "hints/hint_message.h"
 
 namespace vexlo::hints {
 
@@ -13,7 +14,10 @@ inline constexpr const char* kLineBreak = "\r\n";
 // Row letter and board column of engine index k: index 1 is "A4".
 std::string CellName(int k);
 
-// "在行C", "在列5" or "在左上九宫格" for the unit (first, step) with step 1, 9 or 3.
+// The opening words of a finding in the unit (first, step) with step 1, 9 or 3:
+// "在行C" / "In row C" / "行Cでは", "在列5", "在左上九宫格" ...
+HintMessage UnitPhrase(int first, int step);
+// The same in Chinese.
 std::string UnitName(int first, int step);
 
 // The digit character of d (1..9) as a text.

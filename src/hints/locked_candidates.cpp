@@ -37,7 +37,7 @@ void ForEachRest(const Segment& seg, bool lineSide, Visit visit) {
 
 Mask UnionOfRest(const HintEngine& engine, const Segment& seg, bool lineSide) {
   Mask m = 0;
-  ForEachRest(seg, lineSide, [&](int k) { m |= engine.Cand[k]; });
+  ForEachRest(seg, lineSide, [&](int k) { m |= engine.candidates[k]; });
   return m;
 }
 
@@ -45,9 +45,9 @@ Mask UnionOfRest(const HintEngine& engine, const Segment& seg, bool lineSide) {
 bool RemoveFromRests(HintEngine& engine, const Segment& seg, int d) {
   bool removed = false;
   const auto remove = [&](int k) {
-    if (!Holds(engine.Cand[k], d)) return;
-    engine.Cand[k] &= static_cast<Mask>(~DigitBit(d));
-    engine.Searching = false;
+    if (!Holds(engine.candidates[k], d)) return;
+    engine.candidates[k] &= static_cast<Mask>(~DigitBit(d));
+    engine.searching = false;
     removed = true;
   };
   ForEachRest(seg, true, remove);
@@ -57,26 +57,26 @@ bool RemoveFromRests(HintEngine& engine, const Segment& seg, int d) {
 
 void ExamineSegment(HintEngine& engine, const Segment& seg) {
   Mask inSegment = 0;
-  for (int k : seg.cells) inSegment |= engine.Cand[k];
+  for (int k : seg.cells) inSegment |= engine.candidates[k];
   const Mask lineRest = UnionOfRest(engine, seg, true);
   const Mask boxRest = UnionOfRest(engine, seg, false);
   const Mask found =
-      engine.BoxLockMask[seg.box] & inSegment & static_cast<Mask>(~(lineRest & boxRest));
-  for (int d = 1; d <= 9 && engine.Searching; ++d) {
+      engine.boxLockMask[seg.box] & inSegment & static_cast<Mask>(~(lineRest & boxRest));
+  for (int d = 1; d <= 9 && engine.searching; ++d) {
     if (!Holds(found, d)) continue;
-    engine.BoxLockMask[seg.box] &= static_cast<Mask>(~DigitBit(d));
+    engine.boxLockMask[seg.box] &= static_cast<Mask>(~DigitBit(d));
     if (!RemoveFromRests(engine, seg, d)) continue;
     // Pointing: the box holds d only here, so the line lost it; else the reverse.
     const bool pointing = !Holds(boxRest, d);
-    std::string text = pointing ? engine.MarkUnit(BoxFirst(seg.box), 3)
+    HintMessage unit = pointing ? engine.MarkUnit(BoxFirst(seg.box), 3)
                                 : engine.MarkUnit(seg.lineFirst, seg.lineStep);
     for (int k : seg.cells) {
-      if (!Holds(engine.Cand[k], d)) continue;
+      if (!Holds(engine.candidates[k], d)) continue;
       engine.AddCell(CellName(k));
       engine.Highlight(k, colors::kFuchsia);
     }
-    text += ", 单元格 " + engine.TakeCellList() + " 中一定包含 " + DigitText(d);
-    engine.ShowHint(std::move(text));
+    engine.ShowHint(Say(Phrase::LockedCandidates,
+                        {std::move(unit), Lit(engine.TakeCellList()), Lit(DigitText(d))}));
     engine.CountFinding(FindingKind::LockedCandidates);
   }
 }
@@ -96,12 +96,12 @@ Segment ColumnSegment(int band, int boxCol, int i) {
 }  // namespace
 
 void LockedCandidates(HintEngine& engine) {
-  for (int boxCol = 0; boxCol < 3 && engine.Searching; ++boxCol) {
-    for (int band = 0; band < 3 && engine.Searching; ++band) {
-      if (engine.BoxLockMask[3 * band + boxCol] == 0) continue;
-      for (int i = 0; i < 3 && engine.Searching; ++i) {
+  for (int boxCol = 0; boxCol < 3 && engine.searching; ++boxCol) {
+    for (int band = 0; band < 3 && engine.searching; ++band) {
+      if (engine.boxLockMask[3 * band + boxCol] == 0) continue;
+      for (int i = 0; i < 3 && engine.searching; ++i) {
         ExamineSegment(engine, RowSegment(band, boxCol, i));
-        if (engine.Searching) ExamineSegment(engine, ColumnSegment(band, boxCol, i));
+        if (engine.searching) ExamineSegment(engine, ColumnSegment(band, boxCol, i));
       }
     }
   }

@@ -14,7 +14,7 @@ void HiddenSingleInUnit(HintEngine& engine, int first, int step) {
   Mask once = 0;
   Mask twice = 0;
   for (int i = 0; i < 9; ++i) {
-    const Mask m = engine.Cand[first + i * step];
+    const Mask m = engine.candidates[first + i * step];
     twice |= once & m;
     once |= m;
   }
@@ -22,10 +22,11 @@ void HiddenSingleInUnit(HintEngine& engine, int first, int step) {
   if (single == 0) return;
   const int d = LowestDigit(single);
   int k = first;
-  while (!Holds(engine.Cand[k], d)) k += step;
-  std::string text = engine.MarkUnit(first, step) + ", " + CellName(k) + " 一定是 " + DigitText(d);
+  while (!Holds(engine.candidates[k], d)) k += step;
+  HintMessage unit = engine.MarkUnit(first, step);
   engine.SetPendingPlacement(d, k);
-  engine.ShowHint(std::move(text));
+  engine.ShowHint(
+      Say(Phrase::HiddenSingle, {std::move(unit), Lit(CellName(k)), Lit(DigitText(d))}));
   engine.CountFinding(FindingKind::HiddenSingle);
   engine.Highlight(k, colors::kFuchsia);
 }
@@ -34,20 +35,20 @@ void HiddenSingleInUnit(HintEngine& engine, int first, int step) {
 
 void HiddenSingles(HintEngine& engine) {
   // Units from the bottom row, the right column and the lower right box upwards.
-  for (int n = 8; n >= 0 && engine.Searching; --n) {
+  for (int n = 8; n >= 0 && engine.searching; --n) {
     HiddenSingleInUnit(engine, 9 * n, 1);
-    if (engine.Searching) HiddenSingleInUnit(engine, n, 9);
-    if (engine.Searching) HiddenSingleInUnit(engine, BoxFirst(n), 3);
+    if (engine.searching) HiddenSingleInUnit(engine, n, 9);
+    if (engine.searching) HiddenSingleInUnit(engine, BoxFirst(n), 3);
   }
 }
 
 void NakedSingles(HintEngine& engine) {
-  for (int k = 0; k < kCells && engine.Searching; ++k) {
-    const Mask m = engine.Cand[k];
+  for (int k = 0; k < kCells && engine.searching; ++k) {
+    const Mask m = engine.candidates[k];
     if (BitCount(m) != 1) continue;
     const int d = LowestDigit(m);
     engine.SetPendingPlacement(d, k);
-    engine.ShowHint(CellName(k) + "只能是 " + DigitText(d));
+    engine.ShowHint(Say(Phrase::NakedSingle, {Lit(CellName(k)), Lit(DigitText(d))}));
     engine.CountFinding(FindingKind::NakedSingle);
     engine.Highlight(k, colors::kFuchsia);
   }

@@ -54,7 +54,7 @@ struct Unit {
   int step;
 };
 
-std::string SubsetText(HintEngine& engine, Unit unit, int s, const Entries& e, Mask u,
+HintMessage SubsetText(HintEngine& engine, Unit unit, int s, const Entries& e, Mask u,
                        bool hidden) {
   Mask inside = 0;  // entries whose bits all lie in u
   for (int i = 0; i < 9; ++i) {
@@ -62,21 +62,20 @@ std::string SubsetText(HintEngine& engine, Unit unit, int s, const Entries& e, M
   }
   const Mask cells = hidden ? u : inside;
   const Mask digits = hidden ? inside : u;
-  const std::string size = std::to_string(s);
-  std::string text = hidden ? size + " 个数字只能存在于 " + size + " 个格子内。"
-                            : size + " 个格子内只能包含 " + size + " 个数字。";
-  text += kLineBreak + engine.MarkUnit(unit.first, unit.step) + ", 单元格 ";
+  HintMessage unitPhrase = engine.MarkUnit(unit.first, unit.step);
   for (int m = 0; m < 9; ++m) {
     if (((cells >> m) & 1) == 0) continue;
     const int k = unit.first + m * unit.step;
     engine.AddCell(CellName(k));
     engine.Highlight(k, colors::kFuchsia);
   }
-  text += engine.TakeCellList() + kLineBreak + "一定包含且只包含 ";
+  HintMessage cellList = Lit(engine.TakeCellList());
   for (int d = 1; d <= 9; ++d) {
     if (Holds(digits, d)) engine.AddCell(DigitText(d));
   }
-  return text + engine.TakeCellList() + ".";
+  return Say(hidden ? Phrase::HiddenSubset : Phrase::NakedSubset,
+             {Lit(std::to_string(s)), std::move(unitPhrase), std::move(cellList),
+              Lit(engine.TakeCellList())});
 }
 
 void SubsetSearch(HintEngine& engine, Unit unit, int s, Entries& e, bool hidden) {
@@ -84,7 +83,7 @@ void SubsetSearch(HintEngine& engine, Unit unit, int s, Entries& e, bool hidden)
   for (Mask m : e) filled += m != 0 ? 1 : 0;
   if (filled <= s) return;  // nothing could lie outside the subset
   const Combinations& combos = kCombinations[s];
-  for (int c = 0; c < combos.count && engine.Searching; ++c) {
+  for (int c = 0; c < combos.count && engine.searching; ++c) {
     Mask u = 0;
     bool usable = true;
     for (int i = 0; i < s && usable; ++i) {
@@ -95,33 +94,33 @@ void SubsetSearch(HintEngine& engine, Unit unit, int s, Entries& e, bool hidden)
     if (!usable || BitCount(u) != s) continue;
     for (int i = 0; i < 9; ++i) {
       if ((e[i] & u) == 0 || (e[i] & ~u) == 0) continue;
-      if (engine.Searching) {
+      if (engine.searching) {
         engine.ShowHint(SubsetText(engine, unit, s, e, u, hidden));
         engine.CountFinding(hidden ? FindingKind::HiddenSubset : FindingKind::NakedSubset);
       }
       e[i] &= static_cast<Mask>(~u);
-      engine.Searching = false;
+      engine.searching = false;
     }
   }
 }
 
 void SubsetsInUnit(HintEngine& engine, Unit unit, int s) {
   Entries cells{};
-  for (int i = 0; i < 9; ++i) cells[i] = engine.Cand[unit.first + i * unit.step];
+  for (int i = 0; i < 9; ++i) cells[i] = engine.candidates[unit.first + i * unit.step];
   SubsetSearch(engine, unit, s, cells, false);
   Entries digits = Transpose(cells);
   SubsetSearch(engine, unit, s, digits, true);
   cells = Transpose(digits);
-  for (int i = 0; i < 9; ++i) engine.Cand[unit.first + i * unit.step] = cells[i];
+  for (int i = 0; i < 9; ++i) engine.candidates[unit.first + i * unit.step] = cells[i];
 }
 
 }  // namespace
 
 void Subsets(HintEngine& engine, int size) {
-  for (int n = 8; n >= 0 && engine.Searching; --n) {
+  for (int n = 8; n >= 0 && engine.searching; --n) {
     SubsetsInUnit(engine, {9 * n, 1}, size);
-    if (engine.Searching) SubsetsInUnit(engine, {n, 9}, size);
-    if (engine.Searching) SubsetsInUnit(engine, {BoxFirst(n), 3}, size);
+    if (engine.searching) SubsetsInUnit(engine, {n, 9}, size);
+    if (engine.searching) SubsetsInUnit(engine, {BoxFirst(n), 3}, size);
   }
 }
 

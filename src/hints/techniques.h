@@ -12,5 +12,7 @@ void LockedCandidates(HintEngine& engine);
 void Subsets(HintEngine& engine, int size);  // naked and hidden, size 2..4
 void UniqueRectangles(HintEngine& engine);
 void Chains(HintEngine& engine);
+// Runs only while every unsolved cell has candidates.
+void AdvancedStage(HintEngine& engine);
 
 }  // namespace vexlo::hints

@@ -23,7 +23,7 @@ struct Orientation {
   int PlaceOf(int k) const { return alongRow ? PosOf(k) : RowOf(k); }
 };
 
-void ShowRectangle(HintEngine& engine, int a, int b, std::string text, FindingKind kind) {
+void ShowRectangle(HintEngine& engine, int a, int b, HintMessage text, FindingKind kind) {
   engine.Highlight(a, colors::kAqua);
   engine.Highlight(b, colors::kAqua);
   engine.ShowHint(std::move(text));
@@ -35,9 +35,9 @@ template <typename Sees>
 bool RemoveExtra(HintEngine& engine, int e, int m, Mask x, Sees sees) {
   bool removed = false;
   for (int j = 0; j < kCells; ++j) {
-    if (j == e || j == m || !sees(j) || (engine.Cand[j] & x) == 0) continue;
-    engine.Cand[j] = Without(engine.Cand[j], x);
-    engine.Searching = false;
+    if (j == e || j == m || !sees(j) || (engine.candidates[j] & x) == 0) continue;
+    engine.candidates[j] = Without(engine.candidates[j], x);
+    engine.searching = false;
     removed = true;
   }
   return removed;
@@ -46,32 +46,34 @@ bool RemoveExtra(HintEngine& engine, int e, int m, Mask x, Sees sees) {
 // A floor (a, b) inside one segment; the roofs are the cells in the same places of the lines
 // outside the floor's band (or stack).
 void RectanglesOnSegmentFloor(HintEngine& engine, Orientation o, int a, int b) {
-  const Mask pair = engine.Cand[a];
-  for (int line = 0; line < 9 && engine.Searching; ++line) {
+  const Mask pair = engine.candidates[a];
+  for (int line = 0; line < 9 && engine.searching; ++line) {
     const int e = o.CellAt(line, o.PlaceOf(a));
     const int m = o.CellAt(line, o.PlaceOf(b));
-    if (SameBox(e, a) || !HoldsAll(engine.Cand[e], pair) || !HoldsAll(engine.Cand[m], pair)) {
+    if (SameBox(e, a) || !HoldsAll(engine.candidates[e], pair) ||
+        !HoldsAll(engine.candidates[m], pair)) {
       continue;
     }
-    const int countE = BitCount(engine.Cand[e]);
-    const int countM = BitCount(engine.Cand[m]);
+    const int countE = BitCount(engine.candidates[e]);
+    const int countM = BitCount(engine.candidates[m]);
     if (countE == 2 || countM == 2) {
       const int target = countE > 2 ? e : m;
-      ShowRectangle(engine, a, b,
-                    "找到唯一矩阵," + CellName(target) + "不能包含候选数 " + DigitsComma(pair),
-                    FindingKind::RectangleOneCorner);
+      ShowRectangle(
+          engine, a, b,
+          Say(Phrase::RectangleOneCorner, {Lit(CellName(target)), Lit(DigitsComma(pair))}),
+          FindingKind::RectangleOneCorner);
       engine.Highlight(e, countE == 2 ? colors::kAqua : colors::kFuchsia);
       engine.Highlight(m, countM == 2 ? colors::kAqua : colors::kFuchsia);
-      engine.Cand[target] = Without(engine.Cand[target], pair);
-      engine.Searching = false;
-    } else if (countE == 3 && engine.Cand[m] == engine.Cand[e]) {
-      const Mask x = Without(engine.Cand[e], pair);
+      engine.candidates[target] = Without(engine.candidates[target], pair);
+      engine.searching = false;
+    } else if (countE == 3 && engine.candidates[m] == engine.candidates[e]) {
+      const Mask x = Without(engine.candidates[e], pair);
       const auto sees = [&](int j) { return o.LineOf(j) == line || SameBox(j, e); };
       if (!RemoveExtra(engine, e, m, x, sees)) continue;
-      ShowRectangle(engine, a, b,
-                    "找到唯一矩阵,(" + CellName(e) + "," + CellName(m) + ") 一定能包含候选数 " +
-                        DigitsPlain(x),
-                    FindingKind::RectangleOneBox);
+      ShowRectangle(
+          engine, a, b,
+          Say(Phrase::RectangleOneBox, {Lit(CellName(e)), Lit(CellName(m)), Lit(DigitsPlain(x))}),
+          FindingKind::RectangleOneBox);
       engine.Highlight(e, colors::kFuchsia);
       engine.Highlight(m, colors::kFuchsia);
     }
@@ -84,7 +86,7 @@ void SegmentFloor(HintEngine& engine, Orientation o, int first, int step) {
   for (const auto& pair : kPairs) {
     const int a = cells[pair[0]];
     const int b = cells[pair[1]];
-    if (engine.Cand[a] == engine.Cand[b] && BitCount(engine.Cand[a]) == 2) {
+    if (engine.candidates[a] == engine.candidates[b] && BitCount(engine.candidates[a]) == 2) {
       RectanglesOnSegmentFloor(engine, o, a, b);
       return;
     }
@@ -94,12 +96,13 @@ void SegmentFloor(HintEngine& engine, Orientation o, int first, int step) {
 // A floor (a, b) in one line across two boxes; the roof lies in a parallel line of a's band
 // (or stack) and holds the pair and the same one extra digit.
 void RectanglesOnSpanningFloor(HintEngine& engine, Orientation o, int a, int b) {
-  const Mask pair = engine.Cand[a];
+  const Mask pair = engine.candidates[a];
   for (int line = 0; line < 9; ++line) {
     const int e = o.CellAt(line, o.PlaceOf(a));
     const int m = o.CellAt(line, o.PlaceOf(b));
-    const Mask roof = engine.Cand[e];
-    if (BitCount(roof) != 3 || engine.Cand[m] != roof || !SameBox(e, a) || !HoldsAll(roof, pair)) {
+    const Mask roof = engine.candidates[e];
+    if (BitCount(roof) != 3 || engine.candidates[m] != roof || !SameBox(e, a) ||
+        !HoldsAll(roof, pair)) {
       continue;
     }
     const Mask x = Without(roof, pair);
@@ -109,20 +112,20 @@ void RectanglesOnSpanningFloor(HintEngine& engine, Orientation o, int a, int b) 
     engine.Highlight(b, colors::kAqua);
     engine.Highlight(e, colors::kFuchsia);
     engine.Highlight(m, colors::kFuchsia);
-    engine.ShowHint("找到唯一矩阵,（" + CellName(e) + "," + CellName(m) + "）一定有一个是数字" +
-                    DigitsPlain(x));
+    engine.ShowHint(
+        Say(Phrase::RectangleTwoBoxes, {Lit(CellName(e)), Lit(CellName(m)), Lit(DigitsPlain(x))}));
     engine.CountFinding(FindingKind::RectangleTwoBoxes);
     return;
   }
 }
 
 void SpanningFloors(HintEngine& engine, Orientation o, int line) {
-  for (int i = 0; i < 9 && engine.Searching; ++i) {
+  for (int i = 0; i < 9 && engine.searching; ++i) {
     const int a = o.CellAt(line, i);
-    if (BitCount(engine.Cand[a]) != 2) continue;
-    for (int j = 0; j < 9 && engine.Searching; ++j) {
+    if (BitCount(engine.candidates[a]) != 2) continue;
+    for (int j = 0; j < 9 && engine.searching; ++j) {
       const int b = o.CellAt(line, j);
-      if (j == i || engine.Cand[b] != engine.Cand[a] || SameBox(a, b)) continue;
+      if (j == i || engine.candidates[b] != engine.candidates[a] || SameBox(a, b)) continue;
       RectanglesOnSpanningFloor(engine, o, a, b);
     }
   }
@@ -133,14 +136,14 @@ void SpanningFloors(HintEngine& engine, Orientation o, int line) {
 void UniqueRectangles(HintEngine& engine) {
   constexpr Orientation kRows{true};
   constexpr Orientation kColumns{false};
-  for (int i = 0; i < 27 && engine.Searching; ++i) {
+  for (int i = 0; i < 27 && engine.searching; ++i) {
     SegmentFloor(engine, kRows, 9 * (i / 3) + i % 3, 3);
   }
-  for (int i = 0; i < 27 && engine.Searching; ++i) {
+  for (int i = 0; i < 27 && engine.searching; ++i) {
     SegmentFloor(engine, kColumns, 27 * (i / 9) + i % 9, 9);
   }
-  for (int r = 0; r < 9 && engine.Searching; ++r) SpanningFloors(engine, kRows, r);
-  for (int p = 0; p < 9 && engine.Searching; ++p) SpanningFloors(engine, kColumns, p);
+  for (int r = 0; r < 9 && engine.searching; ++r) SpanningFloors(engine, kRows, r);
+  for (int p = 0; p < 9 && engine.searching; ++p) SpanningFloors(engine, kColumns, p);
 }
 
 }  // namespace vexlo::hints

@@ -1,6 +1,7 @@
 // vexlo-cli rate and hints: the report line and the step log of the batch rating.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "cli/cli_runner_fixture.h"
@@ -55,10 +56,40 @@ TEST(CliHints, PrintsEveryStepAndASeparator) {
   EXPECT_EQ(run.out.substr(0, 2 * firstStep.size()), firstStep + firstStep);
 }
 
+TEST(CliHints, LangPrintsTheHintsInThatLanguage) {
+  const CliRun english = RunCli({"hints", "--lang", "en"}, kHard + "\n" + kSolved + "\n");
+  EXPECT_EQ(english.status, 0);
+  const std::string firstStep = "In the bottom-left box, I3 must be 7\t1\n";
+  EXPECT_EQ(english.out.substr(0, firstStep.size()), firstStep);
+  EXPECT_NE(english.out.find("\nAll solved!\t0\n--\n"), std::string::npos);
+  const CliRun japanese = RunCli({"hints", "--lang", "ja", "-"}, kHard + "\n");
+  EXPECT_EQ(japanese.out.substr(0, japanese.out.find('\t')), "左下のブロックでは、I3は7");
+  const CliRun chinese = RunCli({"hints", "--lang", "zh"}, kHard + "\n");
+  EXPECT_EQ(chinese.out, RunCli({"hints"}, kHard + "\n").out);
+}
+
+TEST(CliRateHints, AdvancedAddsTheAdvancedCountsAndGoesOn) {
+  const CliRun rate = RunCli({"rate", "--advanced"}, kHard + "\n");
+  EXPECT_EQ(rate.status, 0);
+  hints::HintEngine engine;
+  engine.SetAdvanced(true);
+  const hints::PuzzleRating rating = hints::RatePuzzle(engine, kHardAsPuzzleString);
+  EXPECT_EQ(rate.out, hints::ReportLine(rating) + "\n");
+  EXPECT_EQ(std::count(rate.out.begin(), rate.out.end(), '\t'), 1 + hints::kFindingKinds);
+  const CliRun steps = RunCli({"hints", "--advanced", "--lang", "en"}, kHard + "\n");
+  EXPECT_EQ(static_cast<std::size_t>(std::count(steps.out.begin(), steps.out.end(), '\n')),
+            rating.steps.size() + 1);
+}
+
 TEST(CliRateHints, UnknownOptionIsAUsageError) {
-  for (const char* command : {"rate", "hints"}) {
-    const CliRun run = RunCli({command, "--fast"});
-    EXPECT_EQ(run.status, 2) << command;
+  const std::vector<std::vector<std::string>> calls = {{"rate", "--fast"},
+                                                       {"hints", "--fast"},
+                                                       {"hints", "--lang", "fr"},
+                                                       {"hints", "--lang"},
+                                                       {"rate", "--lang", "en"}};
+  for (const auto& args : calls) {
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.status, 2) << args.back();
     EXPECT_EQ(run.out, "");
   }
 }

@@ -35,14 +35,14 @@ TEST(HintSession, SingleCarriedOutInAllCandidatesUpdatesPeersAndAddsOneStep) {
   PlayPuzzle(f.game, kPuzzle, kSolution, OperationMode::AllCandidates);
   HintSession session(engine, HintWiringOf(f.game));
   session.Open();
-  ASSERT_TRUE(engine.PendingPlacement);
+  ASSERT_TRUE(engine.pendingPlacement);
   EXPECT_EQ(session.ButtonCaption(), "Do It For Me");
   EXPECT_NE(session.HintText().find("一定是"), std::string::npos);
   EXPECT_TRUE(AnyColoured(f.game.board));
 
-  const int row = hints::RowOf(engine.PendingCell) + 1;
-  const int col = hints::BoardColOfPos(hints::PosOf(engine.PendingCell));
-  const char digit = static_cast<char>('0' + engine.PendingDigit);
+  const int row = hints::RowOf(engine.pendingCell) + 1;
+  const int col = hints::BoardColOfPos(hints::PosOf(engine.pendingCell));
+  const char digit = static_cast<char>('0' + engine.pendingDigit);
   const std::size_t steps = f.game.history.steps().size();
   session.Advance();
 
@@ -101,7 +101,7 @@ TEST(HintSession, ClosingDropsAShownFindingAndReopeningFindsItAgain) {
     EXPECT_EQ(session.HintText(), first);
     EXPECT_EQ(session.ButtonCaption(), "Do It For Me");
     session.Close();
-    EXPECT_FALSE(engine.HintPending);
+    EXPECT_FALSE(engine.hintPending);
     AfterHintWindow(f.game);
     EXPECT_EQ(WriteBoardState(f.game.board), board);
   }

@@ -13,7 +13,7 @@ namespace {
 
 using testing::ReadPuzzles;
 
-constexpr int kPoints[kFindingKinds] = {1, 10, 5, 20, 40, 30, 50, 50, 250, 50, 100, 800};
+constexpr int kPoints[kClassicFindingKinds] = {1, 10, 5, 20, 40, 30, 50, 50, 250, 50, 100, 800};
 
 // The first puzzle of magictour_top1465; the engine ends stuck on it.
 constexpr const char* kHardPuzzle =
@@ -32,7 +32,7 @@ TEST(BatchRating, ReportLineHoldsPuzzleScoreAndTwelveCounts) {
   ASSERT_EQ(fields.size(), 14u);
   EXPECT_EQ(fields[0], kHardPuzzle);
   EXPECT_EQ(fields[1], std::to_string(rating.score));
-  for (int i = 0; i < kFindingKinds; ++i) {
+  for (int i = 0; i < kClassicFindingKinds; ++i) {
     EXPECT_EQ(fields[2 + i], std::to_string(rating.findingCount[i]));
   }
   // Ending stuck counts once.
@@ -54,7 +54,7 @@ TEST(BatchRating, ScoreIsTheSumOfThePointsOfEveryFinding) {
   for (const std::string& puzzle : ReadPuzzles("17_clue.txt", 40, 97)) {
     const PuzzleRating rating = RatePuzzle(engine, puzzle);
     int sum = 0;
-    for (int i = 0; i < kFindingKinds; ++i) sum += rating.findingCount[i] * kPoints[i];
+    for (int i = 0; i < kClassicFindingKinds; ++i) sum += rating.findingCount[i] * kPoints[i];
     EXPECT_EQ(rating.score, sum) << puzzle;
   }
   // Three hidden singles and two naked singles, for example, score 3 x 1 + 2 x 10 = 23.
@@ -64,7 +64,7 @@ TEST(BatchRating, ScoreIsTheSumOfThePointsOfEveryFinding) {
         FindingKind::NakedSingle, FindingKind::HiddenSingle}) {
     engine.CountFinding(kind);
   }
-  EXPECT_EQ(engine.Score, 23);
+  EXPECT_EQ(engine.score, 23);
 }
 
 TEST(BatchRating, FindingCountsStartAtZeroForEveryPuzzle) {
@@ -94,17 +94,17 @@ int ExpectSound(const std::vector<std::string>& puzzles) {
     std::string placed = puzzle;
     bool sound = true;
     const auto check = [&](const HintEngine& e) {
-      if (e.PendingPlacement) {
-        const int row = RowOf(e.PendingCell) + 1;
-        const int col = BoardColOfPos(PosOf(e.PendingCell));
+      if (e.pendingPlacement) {
+        const int row = RowOf(e.pendingCell) + 1;
+        const int col = BoardColOfPos(PosOf(e.pendingCell));
         const std::size_t at = static_cast<std::size_t>(9 * (row - 1) + col - 1);
-        placed[at] = static_cast<char>('0' + e.PendingDigit);
+        placed[at] = static_cast<char>('0' + e.pendingDigit);
         sound = sound && placed[at] == solution[at];
       }
       for (int k = 0; k < kCells && sound; ++k) {
         const std::size_t at = static_cast<std::size_t>(9 * RowOf(k) + BoardColOfPos(PosOf(k)) - 1);
-        sound = e.Cand[k] != 0 ? Holds(e.Cand[k], solution[at] - '0')
-                               : placed[at] >= '1' && placed[at] <= '9';
+        sound = e.candidates[k] != 0 ? Holds(e.candidates[k], solution[at] - '0')
+                                     : placed[at] >= '1' && placed[at] <= '9';
       }
     };
     const PuzzleRating rating = RatePuzzle(engine, puzzle, check);

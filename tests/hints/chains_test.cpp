@@ -28,29 +28,29 @@ TEST(Chains, SingleDigitChain) {
   engine.NextStep();
   EXPECT_EQ(engine.HintText(), "在数字 5 的链 (A1, A7, C9, E9) 中,\r\n在 E9, A1 中必有一个是 5");
   EXPECT_EQ(CandText(engine, "E1"), "12346789");
-  EXPECT_EQ(engine.Score, 50);
-  EXPECT_EQ(engine.FindingCount[9], 1);
-  EXPECT_TRUE(engine.HintPending);
+  EXPECT_EQ(engine.score, 50);
+  EXPECT_EQ(engine.findingCount[9], 1);
+  EXPECT_TRUE(engine.hintPending);
 }
 
 TEST(Chains, BivalueChain) {
   HintEngine engine;
   LoadFullGrid(engine);
-  engine.Cand[Cell("A1")] = Pair(1, 2);
-  engine.Cand[Cell("A5")] = Pair(2, 3);
-  engine.Cand[Cell("E5")] = Pair(1, 3);
+  engine.candidates[Cell("A1")] = Pair(1, 2);
+  engine.candidates[Cell("A5")] = Pair(2, 3);
+  engine.candidates[Cell("E5")] = Pair(1, 3);
   engine.NextStep();
   EXPECT_EQ(engine.HintText(), "在双数链 (A1, A5, E5) 中,\r\n在 E5, A1 中必有一个是 1");
   EXPECT_EQ(CandText(engine, "E1"), "23456789");
-  EXPECT_EQ(engine.Score, 100);
-  EXPECT_EQ(engine.FindingCount[10], 1);
+  EXPECT_EQ(engine.score, 100);
+  EXPECT_EQ(engine.findingCount[10], 1);
 }
 
 TEST(Chains, GeneralChainMixesStrongLinksAndTwoCandidateCells) {
   HintEngine engine;
   LoadFullGrid(engine);
-  engine.Cand[Cell("A1")] = Pair(1, 2);
-  engine.Cand[Cell("E9")] = Pair(1, 2);
+  engine.candidates[Cell("A1")] = Pair(1, 2);
+  engine.candidates[Cell("E9")] = Pair(1, 2);
   LimitDigit(engine, 2,
              {"xxxxxxxxx", "xxxx.xxxx", "xxxx.xxxx", "xxxx.xxxx", "xxxxxxxxx", "xxxx.xxxx",
               "xxxx.xxxx", "xxxx.xxxx", "xxxx.xxxx"});
@@ -58,8 +58,8 @@ TEST(Chains, GeneralChainMixesStrongLinksAndTwoCandidateCells) {
   EXPECT_EQ(engine.HintText(), "在链 (A1, A5, E5, E9) 中,\r\n在 E9, A1 中必有一个是 1");
   EXPECT_EQ(CandText(engine, "A9"), "23456789");
   EXPECT_EQ(CandText(engine, "E1"), "23456789");
-  EXPECT_EQ(engine.Score, 250);
-  EXPECT_EQ(engine.FindingCount[8], 1);
+  EXPECT_EQ(engine.score, 250);
+  EXPECT_EQ(engine.findingCount[8], 1);
 }
 
 TEST(Chains, EndCellThatSeesTheStartKeepsTheDigitAndChainIsColoured) {
@@ -67,10 +67,10 @@ TEST(Chains, EndCellThatSeesTheStartKeepsTheDigitAndChainIsColoured) {
   HintEngine engine;
   engine.SetBoard(&board);
   LoadFullGrid(engine);
-  engine.Cand[Cell("A1")] = Pair(1, 2);
-  engine.Cand[Cell("A5")] = Pair(2, 3);
-  engine.Cand[Cell("C5")] = Pair(3, 4);
-  engine.Cand[Cell("C2")] = Pair(1, 4);
+  engine.candidates[Cell("A1")] = Pair(1, 2);
+  engine.candidates[Cell("A5")] = Pair(2, 3);
+  engine.candidates[Cell("C5")] = Pair(3, 4);
+  engine.candidates[Cell("C2")] = Pair(1, 4);
   engine.NextStep();
   EXPECT_EQ(engine.HintText(), "在双数链 (A1, A5, C5, C2) 中,\r\n在 C2, A1 中必有一个是 1");
   EXPECT_EQ(CandText(engine, "C2"), "14");
@@ -90,14 +90,14 @@ TEST(Chains, EndCellThatSeesTheStartKeepsTheDigitAndChainIsColoured) {
 TEST(Chains, LowerEngineIndexStartsFirst) {
   // Chain P starts at A4 (engine index 1), chain Q at A2 (engine index 3).
   const auto loadP = [](HintEngine& engine) {
-    engine.Cand[Cell("A4")] = Pair(1, 2);
-    engine.Cand[Cell("A8")] = Pair(2, 3);
-    engine.Cand[Cell("E8")] = Pair(1, 3);
+    engine.candidates[Cell("A4")] = Pair(1, 2);
+    engine.candidates[Cell("A8")] = Pair(2, 3);
+    engine.candidates[Cell("E8")] = Pair(1, 3);
   };
   const auto loadQ = [](HintEngine& engine) {
-    engine.Cand[Cell("A2")] = Pair(4, 5);
-    engine.Cand[Cell("E2")] = Pair(5, 6);
-    engine.Cand[Cell("E6")] = Pair(4, 6);
+    engine.candidates[Cell("A2")] = Pair(4, 5);
+    engine.candidates[Cell("E2")] = Pair(5, 6);
+    engine.candidates[Cell("E6")] = Pair(4, 6);
   };
   HintEngine engine;
   LoadFullGrid(engine);
@@ -117,8 +117,8 @@ TEST(Chains, LowerEngineIndexStartsFirst) {
 TEST(Chains, SingleDigitChainComesBeforeGeneralChain) {
   // A general chain D9 -> G9 -> G3 -> F3 away from every link of the digit-5 chain.
   const auto loadGeneral = [](HintEngine& engine) {
-    engine.Cand[Cell("D9")] = Pair(1, 2);
-    engine.Cand[Cell("F3")] = Pair(1, 2);
+    engine.candidates[Cell("D9")] = Pair(1, 2);
+    engine.candidates[Cell("F3")] = Pair(1, 2);
     LimitDigit(engine, 2,
                {"xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx",
                 "..x.....x", "xxxxxxxxx", "xxxxxxxxx"});
@@ -140,12 +140,12 @@ TEST(Chains, NothingToRemoveEndsStuckAndScoresEachStuckStep) {
   LoadFullGrid(engine);
   engine.NextStep();
   EXPECT_EQ(engine.HintText(), StuckText());
-  EXPECT_EQ(engine.EndState, EngineEnd::Stuck);
-  EXPECT_FALSE(engine.HintPending);
+  EXPECT_EQ(engine.endState, EngineEnd::Stuck);
+  EXPECT_FALSE(engine.hintPending);
   engine.NextStep();
   EXPECT_EQ(engine.HintText(), StuckText());
-  EXPECT_EQ(engine.Score, 1600);
-  EXPECT_EQ(engine.FindingCount[11], 2);
+  EXPECT_EQ(engine.score, 1600);
+  EXPECT_EQ(engine.findingCount[11], 2);
 }
 
 }  // namespace

@@ -51,9 +51,9 @@ TEST_F(EngineOnBoard, CandidateModeReadsOpenTextsInEngineOrder) {
   At("A4").digits = "5";
   engine.Reset();
   engine.LoadFromBoard();
-  EXPECT_FALSE(engine.NeedLoad);
-  EXPECT_EQ(engine.SolvedCount, 1);
-  EXPECT_EQ(engine.Cand[Cell("A4")], 0);
+  EXPECT_FALSE(engine.needsLoad);
+  EXPECT_EQ(engine.solvedCount, 1);
+  EXPECT_EQ(engine.candidates[Cell("A4")], 0);
   // A1 comes before A4 and loses the 5; A2 comes after it and keeps what its text lists.
   EXPECT_EQ(testing::CandText(engine, "A1"), "6");
   EXPECT_EQ(testing::CandText(engine, "A2"), "56");
@@ -67,8 +67,8 @@ TEST_F(EngineOnBoard, PencilModeTakesALonePencilMarkAsPlaced) {
   engine.SetPencilAndPaper(true);
   engine.Reset();
   engine.LoadFromBoard();
-  EXPECT_EQ(engine.SolvedCount, 1);
-  EXPECT_EQ(engine.Cand[Cell("A1")], 0);
+  EXPECT_EQ(engine.solvedCount, 1);
+  EXPECT_EQ(engine.candidates[Cell("A1")], 0);
   EXPECT_EQ(testing::CandText(engine, "B1"), "12345689");
   EXPECT_EQ(testing::CandText(engine, "I9"), "123456789");
 }
@@ -77,8 +77,8 @@ TEST_F(EngineOnBoard, EndStatesRepeatOnEveryStep) {
   SetUpBoard(board, kSolution, "");
   Open();
   EXPECT_EQ(engine.HintText(), kSolvedText);
-  EXPECT_EQ(engine.EndState, EngineEnd::Solved);
-  EXPECT_FALSE(engine.HintPending);
+  EXPECT_EQ(engine.endState, EngineEnd::Solved);
+  EXPECT_FALSE(engine.hintPending);
   engine.NextStep();
   EXPECT_EQ(engine.HintText(), kSolvedText);
 
@@ -86,10 +86,10 @@ TEST_F(EngineOnBoard, EndStatesRepeatOnEveryStep) {
   At("E5").digits = "";
   Open();
   EXPECT_EQ(engine.HintText(), kNoSolutionText);
-  EXPECT_EQ(engine.EndState, EngineEnd::NoSolution);
+  EXPECT_EQ(engine.endState, EngineEnd::NoSolution);
   engine.NextStep();
   EXPECT_EQ(engine.HintText(), kNoSolutionText);
-  EXPECT_EQ(engine.Score, 0);
+  EXPECT_EQ(engine.score, 0);
 }
 
 TEST_F(EngineOnBoard, SingleIsShownColouredAndPlacedOnRequest) {
@@ -97,14 +97,14 @@ TEST_F(EngineOnBoard, SingleIsShownColouredAndPlacedOnRequest) {
   OnlyInRow('C', 4, 7);
   Open();
   EXPECT_EQ(engine.HintText(), "在行C, C7 一定是 4");
-  ASSERT_TRUE(engine.PendingPlacement);
+  ASSERT_TRUE(engine.pendingPlacement);
   EXPECT_EQ(At("C7").background, colors::kFuchsia);
   EXPECT_EQ(At("C7").panel(1).background, colors::kFuchsia);
   EXPECT_EQ(At("C1").background, colors::kAqua);
   EXPECT_EQ(At("D7").background, colors::kWhite);
 
   // "Do It For Me": the window places the digit and clears the colours.
-  engine.PlaceOnBoard(engine.PendingDigit, engine.PendingCell);
+  engine.PlaceOnBoard(engine.pendingDigit, engine.pendingCell);
   engine.ClearHighlight();
   EXPECT_EQ(At("C7").state, CellState::BigNumber);
   EXPECT_EQ(At("C7").digits, "4");
@@ -117,7 +117,7 @@ TEST_F(EngineOnBoard, SingleIsShownColouredAndPlacedOnRequest) {
   EXPECT_EQ(At("D1").digits, "123456789");
   EXPECT_EQ(At("C1").background, colors::kWhite);
   EXPECT_TRUE(engine.HintText().empty());
-  EXPECT_FALSE(engine.HintPending);
+  EXPECT_FALSE(engine.hintPending);
   EXPECT_EQ(recorded, 0) << "the window records the step of a placement";
 }
 
@@ -135,7 +135,7 @@ TEST_F(EngineOnBoard, EliminationReachesTheBoardOnTheSecondClick) {
   EXPECT_EQ(At("A4").digits, "12346789");
   EXPECT_EQ(At("A1").background, colors::kWhite);
   EXPECT_TRUE(engine.HintText().empty());
-  EXPECT_FALSE(engine.HintPending);
+  EXPECT_FALSE(engine.hintPending);
   EXPECT_EQ(recorded, 1);
 }
 
@@ -156,10 +156,10 @@ TEST_F(EngineOnBoard, PencilModeKeepsEliminationsInTheGridOnly) {
   for (const std::string& puzzle : testing::ReadPuzzles("magictour_top1465.txt", 200)) {
     SetUpBoard(board, puzzle, "");
     Open();
-    if (!engine.PendingPlacement && engine.HintPending) break;
+    if (!engine.pendingPlacement && engine.hintPending) break;
   }
-  ASSERT_TRUE(engine.HintPending && !engine.PendingPlacement);
-  const auto grid = engine.Cand;
+  ASSERT_TRUE(engine.hintPending && !engine.pendingPlacement);
+  const auto grid = engine.candidates;
   engine.NextStep();
   EXPECT_EQ(recorded, 1);
   for (int row = 1; row <= 9; ++row) {
@@ -170,7 +170,7 @@ TEST_F(EngineOnBoard, PencilModeKeepsEliminationsInTheGridOnly) {
       }
     }
   }
-  EXPECT_EQ(engine.Cand, grid) << "the next step builds on the eliminations";
+  EXPECT_EQ(engine.candidates, grid) << "the next step builds on the eliminations";
   engine.NextStep();
   EXPECT_FALSE(engine.HintText().empty());
 }

@@ -54,8 +54,8 @@ TEST(HintText, PeersAreTwentyAscending) {
 }
 
 TEST(HintText, FindingPoints) {
-  const int points[kFindingKinds] = {1, 10, 5, 20, 40, 30, 50, 50, 250, 50, 100, 800};
-  for (int i = 0; i < kFindingKinds; ++i) {
+  const int points[kClassicFindingKinds] = {1, 10, 5, 20, 40, 30, 50, 50, 250, 50, 100, 800};
+  for (int i = 0; i < kClassicFindingKinds; ++i) {
     EXPECT_EQ(FindingPoints(static_cast<FindingKind>(i)), points[i]) << i;
   }
   EXPECT_EQ(StuckText(), "难住我了，到Vexlo 玩家论坛求助吧!!!");

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "hints/hint_text.h"
 
 namespace vexlo::hints::testing {
@@ -42,8 +44,8 @@ void LoadSketch(HintEngine& engine, std::initializer_list<std::string_view> rows
     for (int col = 1; col <= 9; ++col) {
       if (!(in >> token)) throw std::invalid_argument("a sketch row has nine tokens");
       const int k = IndexOfBoardCell(row, col);
-      engine.Cand[k] = TokenMask(token);
-      if (token == "*") ++engine.SolvedCount;
+      engine.candidates[k] = TokenMask(token);
+      if (token == "*") ++engine.solvedCount;
     }
     ++row;
   }
@@ -59,15 +61,28 @@ void LimitDigit(HintEngine& engine, int d, std::initializer_list<std::string_vie
   for (std::string_view text : rows) {
     for (int col = 1; col <= 9; ++col) {
       if (text.at(col - 1) == '.') {
-        engine.Cand[IndexOfBoardCell(row, col)] &= static_cast<Mask>(~DigitBit(d));
+        engine.candidates[IndexOfBoardCell(row, col)] &= static_cast<Mask>(~DigitBit(d));
       }
     }
     ++row;
   }
 }
 
+void ExpectFindings(std::span<const TechniqueCase> cases) {
+  for (const TechniqueCase& c : cases) {
+    HintEngine engine;
+    LoadFullGrid(engine);
+    c.load(engine);
+    ASSERT_TRUE(c.technique(engine)) << c.what;
+    EXPECT_EQ(engine.HintText(), c.text) << c.what;
+    EXPECT_EQ(engine.findingCount[static_cast<int>(c.kind)], 1) << c.what;
+    EXPECT_EQ(engine.score, FindingPoints(c.kind)) << c.what;
+    EXPECT_FALSE(c.technique(engine)) << c.what << ": nothing left to remove";
+  }
+}
+
 std::string CandText(const HintEngine& engine, std::string_view cell) {
-  return DigitsPlain(engine.Cand[Cell(cell)]);
+  return DigitsPlain(engine.candidates[Cell(cell)]);
 }
 
 void SetUpBoard(GameBoard& board, std::string_view puzzle, std::string_view openText) {

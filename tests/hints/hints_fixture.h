@@ -2,7 +2,9 @@
 // Helpers for the hint engine tests: candidate grids drawn as text, cell names, puzzle files.
 
 #include <array>
+#include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,27 @@ void LoadFullGrid(HintEngine& engine);
 
 // Takes digit d out of every cell marked "." in nine rows of nine characters ("x" keeps it).
 void LimitDigit(HintEngine& engine, int d, std::initializer_list<std::string_view> rows);
+
+// The mask of the listed digits.
+constexpr Mask Digits(std::initializer_list<int> digits) {
+  Mask m = 0;
+  for (int d : digits) m |= DigitBit(d);
+  return m;
+}
+
+// One technique of the advanced stage on one sketch: what `load` changes in a full grid, the
+// kind of finding and its Chinese text.
+struct TechniqueCase {
+  const char* what;
+  std::function<void(HintEngine&)> load;
+  bool (*technique)(HintEngine&);
+  FindingKind kind;
+  const char* text;
+};
+
+// Runs each case on a full grid: the technique finds its pattern with the kind, points and
+// text of the case, and finds nothing more once its removals are made.
+void ExpectFindings(std::span<const TechniqueCase> cases);
 
 // The digits of a cell as text ("38").
 std::string CandText(const HintEngine& engine, std::string_view cell);

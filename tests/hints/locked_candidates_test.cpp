@@ -19,10 +19,10 @@ TEST(LockedCandidates, PointingRowSegmentClearsTheRestOfTheRow) {
               "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx"});
   engine.NextStep();
   EXPECT_EQ(engine.HintText(), "在左上九宫格, 单元格 A1, A2 中一定包含 5");
-  EXPECT_TRUE(engine.HintPending);
-  EXPECT_FALSE(engine.PendingPlacement);
-  EXPECT_EQ(engine.Score, 5);
-  EXPECT_EQ(engine.FindingCount[2], 1);
+  EXPECT_TRUE(engine.hintPending);
+  EXPECT_FALSE(engine.pendingPlacement);
+  EXPECT_EQ(engine.score, 5);
+  EXPECT_EQ(engine.findingCount[2], 1);
   for (const char* cell : {"A4", "A5", "A6", "A7", "A8", "A9"}) {
     EXPECT_EQ(CandText(engine, cell), "12346789") << cell;
   }
@@ -65,9 +65,9 @@ TEST(LockedCandidates, LockedDigitWithNothingToRemoveIsNotExaminedAgain) {
               "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx"});
   engine.NextStep();
   EXPECT_EQ(engine.HintText(), StuckText());
-  EXPECT_EQ(engine.FindingCount[2], 0);
-  EXPECT_FALSE(Holds(engine.BoxLockMask[0], 7));
-  EXPECT_TRUE(Holds(engine.BoxLockMask[0], 5));
+  EXPECT_EQ(engine.findingCount[2], 0);
+  EXPECT_FALSE(Holds(engine.boxLockMask[0], 7));
+  EXPECT_TRUE(Holds(engine.boxLockMask[0], 5));
 }
 
 }  // namespace

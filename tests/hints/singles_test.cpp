@@ -14,7 +14,7 @@ using testing::LoadFullGrid;
 // Digit d stays in row `row` only at board column `col`.
 void OnlyInRow(HintEngine& engine, int d, char row, int col) {
   for (int c = 1; c <= 9; ++c) {
-    if (c != col) engine.Cand[IndexOfBoardCell(row - 'A' + 1, c)] &= ~DigitBit(d);
+    if (c != col) engine.candidates[IndexOfBoardCell(row - 'A' + 1, c)] &= ~DigitBit(d);
   }
 }
 
@@ -22,16 +22,16 @@ TEST(Singles, HiddenSingleInRow) {
   HintEngine engine;
   LoadFullGrid(engine);
   OnlyInRow(engine, 4, 'C', 7);
-  const auto before = engine.Cand;
+  const auto before = engine.candidates;
   engine.NextStep();
   EXPECT_EQ(engine.HintText(), "在行C, C7 一定是 4");
-  EXPECT_TRUE(engine.HintPending);
-  EXPECT_TRUE(engine.PendingPlacement);
-  EXPECT_EQ(engine.PendingDigit, 4);
-  EXPECT_EQ(engine.PendingCell, Cell("C7"));
-  EXPECT_EQ(engine.Score, 1);
-  EXPECT_EQ(engine.FindingCount[0], 1);
-  EXPECT_EQ(engine.Cand, before) << "a single changes nothing until it is carried out";
+  EXPECT_TRUE(engine.hintPending);
+  EXPECT_TRUE(engine.pendingPlacement);
+  EXPECT_EQ(engine.pendingDigit, 4);
+  EXPECT_EQ(engine.pendingCell, Cell("C7"));
+  EXPECT_EQ(engine.score, 1);
+  EXPECT_EQ(engine.findingCount[0], 1);
+  EXPECT_EQ(engine.candidates, before) << "a single changes nothing until it is carried out";
 }
 
 TEST(Singles, UnitsAreScannedFromRowIUpwards) {
@@ -72,23 +72,23 @@ TEST(Singles, ColumnAndBoxUnitNames) {
 TEST(Singles, NakedSingle) {
   HintEngine engine;
   LoadFullGrid(engine);
-  engine.Cand[Cell("A4")] = DigitBit(3);
+  engine.candidates[Cell("A4")] = DigitBit(3);
   engine.NextStep();
   EXPECT_EQ(engine.HintText(), "A4只能是 3");
-  EXPECT_EQ(engine.PendingCell, Cell("A4"));
-  EXPECT_EQ(engine.PendingDigit, 3);
-  EXPECT_EQ(engine.Score, 10);
-  EXPECT_EQ(engine.FindingCount[1], 1);
+  EXPECT_EQ(engine.pendingCell, Cell("A4"));
+  EXPECT_EQ(engine.pendingDigit, 3);
+  EXPECT_EQ(engine.score, 10);
+  EXPECT_EQ(engine.findingCount[1], 1);
 }
 
 TEST(Singles, CellThatIsBothIsAHiddenSingle) {
   HintEngine engine;
   LoadFullGrid(engine);
   OnlyInRow(engine, 3, 'A', 4);
-  engine.Cand[Cell("A4")] = DigitBit(3);
+  engine.candidates[Cell("A4")] = DigitBit(3);
   engine.NextStep();
   EXPECT_EQ(engine.HintText(), "在行A, A4 一定是 3");
-  EXPECT_EQ(engine.Score, 1);
+  EXPECT_EQ(engine.score, 1);
 }
 
 }  // namespace

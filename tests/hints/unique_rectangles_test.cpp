@@ -33,8 +33,8 @@ TEST(UniqueRectangles, OneCornerLosesThePair) {
     EXPECT_EQ(engine.HintText(), "找到唯一矩阵,E7不能包含候选数 3,8") << c.rowE;
     EXPECT_EQ(CandText(engine, "E7"), c.e7After);
     EXPECT_EQ(CandText(engine, "E8"), "38");
-    EXPECT_EQ(engine.Score, 30);
-    EXPECT_EQ(engine.FindingCount[5], 1);
+    EXPECT_EQ(engine.score, 30);
+    EXPECT_EQ(engine.findingCount[5], 1);
   }
 }
 
@@ -47,7 +47,7 @@ TEST(UniqueRectangles, FourCornersOfThePairEmptyTheSecondRoofCell) {
                       ". . . . . . -38 -38 .", ". . . . . . -38 -38 .", ". . . . . . -38 -38 ."});
   engine.NextStep();
   EXPECT_EQ(engine.HintText(), "找到唯一矩阵,E8不能包含候选数 3,8");
-  EXPECT_EQ(engine.Cand[testing::Cell("E8")], 0);
+  EXPECT_EQ(engine.candidates[testing::Cell("E8")], 0);
   EXPECT_EQ(CandText(engine, "E7"), "38");
 }
 
@@ -59,8 +59,8 @@ TEST(UniqueRectangles, ExtraDigitOnARoofInOneBox) {
               ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."});
   engine.NextStep();
   EXPECT_EQ(engine.HintText(), "找到唯一矩阵,(E1,E2) 一定能包含候选数 7");
-  EXPECT_EQ(engine.Score, 50);
-  EXPECT_EQ(engine.FindingCount[6], 1);
+  EXPECT_EQ(engine.score, 50);
+  EXPECT_EQ(engine.findingCount[6], 1);
   for (const char* cell : {"E3", "E9", "D1", "F3"}) {
     EXPECT_EQ(CandText(engine, cell), "12345689") << cell;
   }
@@ -89,8 +89,8 @@ TEST(UniqueRectangles, ExtraDigitOnARoofInTwoBoxes) {
               ". . . . . . . . .", ". . . . . . . . ."});
   engine.NextStep();
   EXPECT_EQ(engine.HintText(), "找到唯一矩阵,（B1,B7）一定有一个是数字7");
-  EXPECT_EQ(engine.Score, 50);
-  EXPECT_EQ(engine.FindingCount[7], 1);
+  EXPECT_EQ(engine.score, 50);
+  EXPECT_EQ(engine.findingCount[7], 1);
   EXPECT_EQ(CandText(engine, "B2"), "12345689");
   EXPECT_EQ(CandText(engine, "C1"), "123456789") << "only the roof's row loses the digit";
 }

@@ -118,7 +118,7 @@ class HintWindowTest : public QObject {
     SaveShot(shot, "hint_window.png");
 
     for (int hint = 0; hint < 3; ++hint) {
-      QVERIFY(t.engine.PendingPlacement);  // this puzzle starts with singles
+      QVERIFY(t.engine.pendingPlacement);  // this puzzle starts with singles
       const std::size_t steps = t.game.history.steps().size();
       QTest::mouseClick(t.window.hintButton, Qt::LeftButton);
       QCOMPARE(t.game.history.steps().size(), steps + 1);
@@ -151,12 +151,12 @@ class HintWindowTest : public QObject {
     Table t;
     t.Open();
     t.window.show();
-    QVERIFY(t.engine.HintPending);
+    QVERIFY(t.engine.hintPending);
     const QString first = t.Text();
     const std::string board = t.game.history.steps().back();
     QTest::keyClick(&t.window, Qt::Key_Escape);
     QVERIFY(!t.window.isVisible());
-    QVERIFY(!t.engine.HintPending);
+    QVERIFY(!t.engine.hintPending);
     QCOMPARE(t.game.history.steps().back(), board);
     t.Open();
     QCOMPARE(t.Text(), first);

@@ -21,7 +21,7 @@ bool NeedsAny(const hints::PuzzleRating& rating, FindingKind first, FindingKind 
 }  // namespace
 
 std::optional<int> TechniqueLevel(const hints::PuzzleRating& rating, int givens) {
-  if (!rating.steps.empty() && rating.steps.back().text == hints::kNoSolutionText) {
+  if (rating.end == hints::EngineEnd::NoSolution) {
     return std::nullopt;
   }
   if (NeedsAny(rating, FindingKind::GeneralChain, FindingKind::GeneralChain) ||
@@ -31,7 +31,8 @@ std::optional<int> TechniqueLevel(const hints::PuzzleRating& rating, int givens)
   if (NeedsAny(rating, FindingKind::RectangleOneCorner, FindingKind::BivalueChain)) return 3;
   if (NeedsAny(rating, FindingKind::LockedCandidates, FindingKind::HiddenSubset)) return 2;
   // Singles only from here on; a rating that ends anywhere but solved fits no level.
-  const int placed = Count(rating, FindingKind::HiddenSingle) + Count(rating, FindingKind::NakedSingle);
+  const int placed =
+      Count(rating, FindingKind::HiddenSingle) + Count(rating, FindingKind::NakedSingle);
   if (placed + givens != 81) return std::nullopt;
   if (givens >= kVeryEasyMinGivens) return 0;
   if (Count(rating, FindingKind::HiddenSingle) > 0) return 1;
