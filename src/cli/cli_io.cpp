@@ -1,11 +1,11 @@
 #include "cli/cli_io.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 
 #include "core/grid.h"
+#include "storage/text_file.h"
 
 namespace vexlo::cli {
 namespace {
@@ -18,17 +18,17 @@ std::string_view TrimEnd(std::string_view s) {
 }  // namespace
 
 std::optional<std::string> ReadInput(const std::string& file) {
+  std::optional<std::string> bytes;
   if (file == "-") {
-    std::ostringstream all;
-    all << std::cin.rdbuf();
-    return all.str();
+    bytes = ReadAllBytes(std::cin);
+    // Standard input goes through stdio, which reports a failed read as an end of file.
+    if (std::ferror(stdin)) bytes.reset();
+  } else if (std::ifstream in(file, std::ios::binary); in) {
+    bytes = ReadAllBytes(in);
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    std::cerr << "vexlo-cli: cannot read " << file << "\n";
-    return std::nullopt;
-  }
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!bytes)
+    std::cerr << "vexlo-cli: cannot read " << (file == "-" ? "standard input" : file) << "\n";
+  return bytes;
 }
 
 int ForEachLine(const std::string& file, const LineHandler& handle) {

@@ -1,8 +1,8 @@
 #include "storage/text_file.h"
 
+#include <array>
 #include <atomic>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "storage/utf8.h"
@@ -67,12 +67,24 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
   return text;
 }
 
+std::optional<std::string> ReadAllBytes(std::istream& in) {
+  // istream::read turns an exception from the buffer into badbit (none are enabled here).
+  std::string bytes;
+  std::array<char, 1 << 16> buffer{};
+  do {
+    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    bytes.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
+  } while (in);
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
 FileResult ReadTextFile(const std::filesystem::path& path, std::vector<std::string>& lines) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return {false, "Cannot open \"" + path.string() + "\" for reading."};
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return {false, "Cannot read \"" + path.string() + "\"."};
-  lines = SplitLines(DecodeTextBytes(bytes));
+  const std::optional<std::string> bytes = ReadAllBytes(in);
+  if (!bytes) return {false, "Cannot read \"" + path.string() + "\"."};
+  lines = SplitLines(DecodeTextBytes(*bytes));
   return {};
 }
 

@@ -3,6 +3,8 @@
 // place that decodes what was read and writes lines with CR LF after every line.
 
 #include <filesystem>
+#include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,11 @@ struct FileResult {
   std::string error;  // what went wrong, for the player's message box
   explicit operator bool() const { return ok; }
 };
+
+// Every byte left in `in`, or nullopt when reading fails (a folder given as the file, an I/O
+// error). Unlike building a string from stream iterators, a failing read(2) is reported
+// here instead of escaping as an exception.
+std::optional<std::string> ReadAllBytes(std::istream& in);
 
 // Reads and decodes a whole file into lines.
 FileResult ReadTextFile(const std::filesystem::path& path, std::vector<std::string>& lines);

@@ -1,7 +1,11 @@
 // vexlo-cli solve, check and bank.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cli/cli_runner_fixture.h"
 #include "core/embedded_files.h"
@@ -83,9 +87,30 @@ TEST(CliUsage, UnknownCommandOptionOrArgumentExitsWithTwo) {
 }
 
 TEST(CliInput, UnreadableFileIsAnError) {
-  const CliRun run = RunCli({"solve", "/nonexistent/puzzles.txt"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("/nonexistent/puzzles.txt"), std::string::npos);
+  // A folder opens but fails at read(2): that must be a message, not an abort.
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  const std::vector<std::vector<std::string>> runs = {
+      {"solve", "/nonexistent/puzzles.txt"},
+      {"solve", folder},
+      {"check", folder},
+      {"import", folder},
+      {"copy", "--layout", "nocand", folder},
+  };
+  for (const std::vector<std::string>& args : runs) {
+    SCOPED_TRACE(args.front() + " " + args.back());
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("cannot read " + args.back()), std::string::npos);
+  }
+}
+
+TEST(CliInput, StandardInputReadErrorIsAnError) {
+  const std::string command = std::string("'") + VEXLO_CLI_PATH + "' solve - < '" +
+                              std::filesystem::temp_directory_path().string() + "' 2>/dev/null";
+  const int raw = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 1);
 }
 
 }  // namespace

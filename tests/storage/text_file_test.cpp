@@ -100,6 +100,12 @@ TEST_F(TextFileOnDiskTest, FailuresReportAndLeaveTheOldFile) {
   EXPECT_FALSE(missing.error.empty());
   EXPECT_EQ(lines, std::vector<std::string>{"kept"});
 
+  // A folder where the file should be opens but fails at read(2).
+  const FileResult folder = ReadTextFile(dir_, lines);
+  EXPECT_FALSE(folder);
+  EXPECT_NE(folder.error.find(dir_.string()), std::string::npos);
+  EXPECT_EQ(lines, std::vector<std::string>{"kept"});
+
   EXPECT_FALSE(WriteTextFile(dir_ / "no folder" / "games.dat", {"x"}));
 
   // A folder in the way of the rename: the write fails and the folder is left as it was.
