@@ -125,7 +125,7 @@ TEST(BuiltInTablesTest, ChineseTellingRows) {
       {"rb_all.caption", "全部候选数"},
       {"msg_move", "删除"},
       {"msg_add", "增加"},
-      {"frmsolover.doitforme", "确定"},
+      {"frmsolover.doitforme", "帮我完成"},
       {"frmsolover.thinking", "思考中..."},
       {"frmtile.advglowbutton1", "自动生成"},
       {"mnautochecknewversion.caption", "Auto Check New Version<CHN>"},
@@ -161,10 +161,11 @@ TEST(BuiltInTablesTest, ChineseIsComplete) {
 
 TEST(BuiltInTablesTest, JapaneseKeySetAndLayout) {
   const LanguageTable ja = BuiltInTable(Language::Japanese);
-  ASSERT_EQ(ja.Lines().size(), 256u);
-  // The tile's two texts were added to the table: its button would be blank without them.
-  EXPECT_EQ(ja.Entries().size(), 251u);
-  for (std::size_t line = 251; line < 256; ++line) EXPECT_EQ(ja.Lines()[line], "") << line;
+  ASSERT_EQ(ja.Lines().size(), 272u);
+  // The texts the first Japanese table lacked (the tile's, the hint and solution windows',
+  // the error check's) were added at its end, before its five empty lines.
+  EXPECT_EQ(ja.Entries().size(), 267u);
+  for (std::size_t line = 267; line < 272; ++line) EXPECT_EQ(ja.Lines()[line], "") << line;
 
   const std::set<std::string> en = FoldedKeySet(BuiltInTable(Language::English));
   const std::set<std::string> jp = FoldedKeySet(ja);
@@ -172,12 +173,8 @@ TEST(BuiltInTablesTest, JapaneseKeySetAndLayout) {
   std::set<std::string> extra;
   std::ranges::set_difference(en, jp, std::inserter(missing, missing.end()));
   std::ranges::set_difference(jp, en, std::inserter(extra, extra.end()));
-  EXPECT_EQ(missing, (std::set<std::string>{
-                         "bthelp1.hint", "bthelp2.hint", "btsavepic.caption", "btsavepic.hint",
-                         "frmcopy.labelblank.caption", "frmda.button1.caption", "frmda.caption",
-                         "frmsolover.button2.caption", "frmsolover.caption", "frmsolover.doitforme",
-                         "frmsolover.nexthint", "frmsolover.thinking", "msg_error", "msg_no_error",
-                         "rb_all_number_hint", "rb_one_number_hint"}));
+  // Every key the program looks up has its Japanese text: none is left to show blank.
+  EXPECT_EQ(missing, std::set<std::string>{});
   EXPECT_EQ(extra, (std::set<std::string>{"btpaste.caption", "btpaste.hint"}));
 
   const std::vector<std::string> keys = KeysOf(ja);
@@ -189,16 +186,16 @@ TEST(BuiltInTablesTest, JapaneseKeySetAndLayout) {
   }
   EXPECT_EQ(ja.LangText("frm_about.button1.caption"), "閉じる");
   EXPECT_EQ(ja.LangText("mnfile.caption"), "ファイル  ");
-  EXPECT_EQ(ja.LangText("btsavepic.hint"), "");
-  EXPECT_EQ(ja.LangText("frmsolover.caption"), "");
+  EXPECT_EQ(ja.LangText("frmsolover.doitforme"), "代わりに実行");
+  EXPECT_EQ(ja.LangText("msg_no_error"), "誤りは見つかりませんでした。");
 }
 
 TEST(BuiltInTablesTest, JapaneseIsComplete) {
   const LanguageTable ja = BuiltInTable(Language::Japanese);
   for (const auto& [key, value] : ja.Entries()) {
     const std::string folded = FoldKeyCase(key);
-    const bool may_be_empty =
-        IsToolButtonCaption(folded) || IsSeparatorKey(folded) || folded.starts_with("toolbutton");
+    const bool may_be_empty = (IsToolButtonCaption(folded) && folded != "btsavepic.caption") ||
+                              IsSeparatorKey(folded) || folded.starts_with("toolbutton");
     EXPECT_EQ(value.empty(), may_be_empty) << key;
   }
 }
@@ -225,8 +222,8 @@ TEST(ActiveLanguageTest, StartsInChineseAndSwitchesTables) {
   EXPECT_EQ(active.Current(), Language::English);
   EXPECT_EQ(active.LangText("RB_ONE.caption"), "Part Candidates");
   active.SelectLanguage(Language::Japanese);
-  EXPECT_EQ(active.LangText("msg_no_error"), "");
-  EXPECT_EQ(active.Table().Lines().size(), 256u);
+  EXPECT_EQ(active.LangText("msg_no_error"), "誤りは見つかりませんでした。");
+  EXPECT_EQ(active.Table().Lines().size(), 272u);
 }
 
 TEST(ActiveLanguageTest, CodesRoundTrip) {

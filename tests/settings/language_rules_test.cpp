@@ -73,8 +73,8 @@ TEST(LanguageRulesTest, BuiltInTablesThroughThePasses) {
 
   const LanguageTable ja = BuiltInTable(Language::Japanese);
   EXPECT_EQ(PassText(TextPass::MenuItems, ja, "mnFile"), "ファイル");
-  EXPECT_EQ(PassText(TextPass::Hints, ja, "btsavepic"), "");
-  EXPECT_EQ(PassText(TextPass::Hints, ja, "bthelp1"), "");
+  EXPECT_EQ(PassText(TextPass::Hints, ja, "btsavepic"), "画像として保存");
+  EXPECT_EQ(PassText(TextPass::Hints, ja, "bthelp1"), "ヘルプ");
   EXPECT_EQ(PassText(TextPass::Hints, ja, "btsave"), "現在の盤面を保存");
 }
 

@@ -154,14 +154,14 @@ class LanguageApplyTest : public QObject {
     QVERIFY(w.level->font().bold());
   }
 
-  void japaneseTrimsMenusAndLeavesMissingHintsEmpty() {
+  void japaneseTrimsMenusAndFillsEveryHint() {
     Window w;
     ApplyLanguage(&w.window, BuiltInTable(Language::English));
     ApplyLanguage(&w.window, BuiltInTable(Language::Japanese));
     QCOMPARE(w.file->title(), QStringLiteral("ファイル"));
     QVERIFY(w.separator->isSeparator());
-    QCOMPARE(w.savePic->toolTip(), QString());
-    QCOMPARE(w.help->toolTip(), QString());
+    QCOMPARE(w.savePic->toolTip(), QStringLiteral("画像として保存"));
+    QCOMPARE(w.help->toolTip(), QStringLiteral("ヘルプ"));
     QCOMPARE(w.solve->toolTip(), QStringLiteral("解答を表示"));
   }
 
@@ -208,7 +208,8 @@ class LanguageApplyTest : public QObject {
     ApplyDialogTexts(&dialog, BuiltInTable(Language::English), texts);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Show Hint"));
     QCOMPARE(next->text(), QStringLiteral("Next Hint"));
-    ApplyDialogTexts(&dialog, BuiltInTable(Language::Japanese), texts);
+    // A table that lacks the keys or holds them empty empties the texts.
+    ApplyDialogTexts(&dialog, vexlo::LanguageTable::FromText("frmsolover.caption=\n"), texts);
     QCOMPARE(dialog.windowTitle(), QString());
     QCOMPARE(close->text(), QString());
     QCOMPARE(next->text(), QString());
