@@ -3,6 +3,7 @@
 // Import-or-Create board. Texts are UTF-8; every count is of characters, not bytes.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,10 @@ std::array<std::string, 81> SplitDigitGroups(const std::vector<std::string>& lin
 
 // The Import-or-Create board emptied: every cell open with all nine candidates.
 void ClearImportBoard(GameBoard& board);
+
+// No puzzle text comes near this size; a longer text is refused before it is read, so that
+// pasting a large file cannot stall the dialog.
+inline constexpr std::size_t kMaxImportTextBytes = 64 * 1024;
 
 // The import dialog's OK on the Import-or-Create board: recognise, convert and load, then mark
 // a conflict. An unrecognised text loads nothing (the caller shows "Invalid format.").

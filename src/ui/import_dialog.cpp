@@ -165,10 +165,13 @@ int ImportDialog::ShowFor(GameBoard& board) {
 
 ImportFormat ImportDialog::Import() {
   if (board_ == nullptr) return ImportFormat::Invalid;
-  lastFormat_ = ImportPuzzleText(*board_, LinesOf(puzzleText_->toPlainText()));
+  const QString text = puzzleText_->toPlainText();
+  lastFormat_ = text.toUtf8().size() > static_cast<qsizetype>(kMaxImportTextBytes)
+                    ? ImportFormat::Invalid
+                    : ImportPuzzleText(*board_, LinesOf(text));
   if (lastFormat_ == ImportFormat::Invalid) {
+    // The dialog stays open so that the player can mend the text.
     prompt_.Tell(language_.LangText("msg_frm_new_invalid_format"));
-    reject();
   } else {
     accept();
   }

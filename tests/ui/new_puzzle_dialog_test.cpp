@@ -66,11 +66,15 @@ class NewPuzzleDialogTest : public QObject {
     open();
   }
   // The text goes through the Import dialog's editor and its OK.
+  // OK on `text`; Cancel afterwards when the dialog stayed open on a text it refused.
   void Import(NewPuzzleDialog* dialog, const QString& text) {
     WhileModal([dialog] { Button(dialog, "Button6")->click(); },
                [dialog, text] {
                  dialog->importDialog().SetText(text);
                  Button(&dialog->importDialog(), "Button1")->click();
+                 if (dialog->importDialog().isVisible()) {
+                   Button(&dialog->importDialog(), "Button2")->click();
+                 }
                });
   }
 

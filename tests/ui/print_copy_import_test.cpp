@@ -387,9 +387,19 @@ void PrintCopyImportTest::importCancelAndBadTextLeaveTheBoard() {
   dialog.SetText(QStringLiteral("12345678..\nno puzzle here"));
   Child<QPushButton>(&dialog, "Button1")->click();
   QCOMPARE(dialog.LastFormat(), ImportFormat::Invalid);
-  QCOMPARE(dialog.result(), int(QDialog::Rejected));
   QCOMPARE(prompt_.told, QStringList{QStringLiteral("Invalid format.")});
   QCOMPARE(Snapshot(board), before);
+  QVERIFY(dialog.isVisible());  // open for the player to mend the text
+
+  // A huge text is refused unread, however puzzle-like it is.
+  QString huge = QString::fromLatin1(kPuzzle).replace('0', '5');
+  huge += QString(static_cast<qsizetype>(vexlo::kMaxImportTextBytes), QLatin1Char(' '));
+  dialog.SetText(huge);
+  Child<QPushButton>(&dialog, "Button1")->click();
+  QCOMPARE(dialog.LastFormat(), ImportFormat::Invalid);
+  QCOMPARE(Snapshot(board), before);
+  QVERIFY(dialog.isVisible());
+  Child<QPushButton>(&dialog, "Button2")->click();
   QVERIFY(!dialog.isVisible());
 }
 
