@@ -32,7 +32,8 @@ struct ReplayParseResult {
 
 // Reads the lines of a replay file and checks all of it before anything is applied: a file
 // without a step line, a first line that does not start with the level digit, or a step that
-// ReadBoardState cannot convert is refused with a message naming the line.
+// ReadBoardState cannot convert is refused with a message naming the line, and so is a step
+// of fewer than 81 cells in a file whose other steps hold all 81 (a line cut short).
 ReplayParseResult ParseReplay(const std::vector<std::string>& lines);
 
 }  // namespace vexlo

@@ -32,6 +32,13 @@ TEST(ReplayFileTest, RoundTripKeepsEveryStep) {
   EXPECT_EQ(parsed.replay.steps, replay.steps);
 }
 
+// The first `cells` tokens of a step, ending in a whole token.
+std::string CutStep(const std::string& step, int cells) {
+  std::size_t end = 0;
+  for (int cell = 0; cell < cells; ++cell) end = step.find(',', end + (cell == 0 ? 0 : 1));
+  return step.substr(0, end);
+}
+
 TEST(ReplayFileTest, DamagedFilesAreRefusedWithTheLine) {
   const std::string step = WriteBoardState(testing::BoardFromPuzzle(kExamplePuzzle));
   struct Case {
@@ -45,6 +52,8 @@ TEST(ReplayFileTest, DamagedFilesAreRefusedWithTheLine) {
       {"last game written before any game", {"0 ", "", std::string(kPlaceholderStep)}, "Line 3"},
       {"level is not a digit", {"x 0", "", step}, "Line 1"},
       {"a bad step in the middle", {"2 0", "", step, "15,,3", step}, "Line 4"},
+      {"last step cut inside row D", {"2 0", "", step, step, CutStep(step, 30)}, "Line 5"},
+      {"first step cut, later ones whole", {"2 0", "", CutStep(step, 80), step}, "Line 3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -52,6 +61,14 @@ TEST(ReplayFileTest, DamagedFilesAreRefusedWithTheLine) {
     EXPECT_FALSE(parsed);
     EXPECT_NE(parsed.error.find(c.mentions), std::string::npos) << parsed.error;
   }
+}
+
+TEST(ReplayFileTest, ShortStepsLoadWhenNoStepIsWhole) {
+  // Without a whole step to compare with, the board-state rule stands: the last token fills
+  // the remaining cells.
+  const ReplayParseResult parsed = ParseReplay({"1 0", "", "3", "3,3,11"});
+  ASSERT_TRUE(parsed) << parsed.error;
+  EXPECT_EQ(parsed.replay.steps, (std::vector<std::string>{"3", "3,3,11"}));
 }
 
 }  // namespace
