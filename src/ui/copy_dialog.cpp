@@ -110,16 +110,16 @@ CopyDialog::CopyDialog(const ActiveLanguage& language, QWidget* parent)
   resize(kOpeningSize);
 }
 
-void CopyDialog::Prepare(GameBoard& board) {
+void CopyDialog::Prepare(const GameBoard& board) {
   resize(kOpeningSize);
-  FillEmptyCellsForCopy(board);
-  board_ = &board;
+  board_ = std::make_unique<GameBoard>(board);
+  FillEmptyCellsForCopy(*board_);
   // Selecting a checked button raises no toggle, so the layout is built here as well.
   noCandidateButton_->setChecked(true);
   ShowLayout();
 }
 
-int CopyDialog::ShowFor(GameBoard& board) {
+int CopyDialog::ShowFor(const GameBoard& board) {
   Prepare(board);
   return exec();
 }

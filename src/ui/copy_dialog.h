@@ -5,7 +5,9 @@
 
 #include <QDialog>
 #include <QString>
+#include <memory>
 
+#include "board/game_board.h"
 #include "settings/language_active.h"
 #include "storage/copy_layouts.h"
 
@@ -33,10 +35,10 @@ class CopyDialog : public QDialog {
   // The opening without the modal loop: every empty non-fixed cell of `board` gets its
   // candidates (the board itself changes; repaint it afterwards), then "No Candidate" is
   // selected and shown. `board` must outlive the dialog's use.
-  void Prepare(GameBoard& board);
+  void Prepare(const GameBoard& board);
 
   // Prepare, then the modal loop.
-  int ShowFor(GameBoard& board);
+  int ShowFor(const GameBoard& board);
 
   CopyLayout Layout() const;
   QString Text() const;
@@ -49,7 +51,9 @@ class CopyDialog : public QDialog {
   void ShowLayout();  // the chooser shown or hidden for the layout, and the layout built
 
   const ActiveLanguage& language_;
-  const GameBoard* board_ = nullptr;
+  // The layouts are built from a copy: filling its empty cells must not touch the player's
+  // board.
+  std::unique_ptr<GameBoard> board_;
 
   QPlainTextEdit* previewText_ = nullptr;
   QGroupBox* layoutGroup_ = nullptr;

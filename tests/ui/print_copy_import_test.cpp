@@ -132,7 +132,7 @@ class PrintCopyImportTest : public QObject {
   void copyShowsEachLayoutInTheStatedOrder();
   void copyBlankChooserRebuildsAtOnce();
   void copyPutsTheShownTextOnTheClipboard();
-  void copyFillsEmptyCellsAndReopensWithNoCandidate();
+  void copyFillsEmptyCellsOfItsOwnCopyAndReopensWithNoCandidate();
 
   void importLoadsEachExample_data();
   void importLoadsEachExample();
@@ -311,12 +311,17 @@ void PrintCopyImportTest::copyPutsTheShownTextOnTheClipboard() {
   Grab(&dialog, "copy_dialog.png");
 }
 
-void PrintCopyImportTest::copyFillsEmptyCellsAndReopensWithNoCandidate() {
+void PrintCopyImportTest::copyFillsEmptyCellsOfItsOwnCopyAndReopensWithNoCandidate() {
   GameBoard board = FixtureBoard();
   board.cell(1, 4).digits.clear();  // a pencil-and-paper cell nobody wrote in
+  const std::string before = Snapshot(board);
   vexlo::ui::CopyDialog dialog(language_);
   dialog.Prepare(board);
-  QCOMPARE(board.cell(1, 4).digits, board.FreeDigits(1, 4));
+  Child<QRadioButton>(&dialog, "RadioButton2")->click();
+  GameBoard filled = board;
+  vexlo::FillEmptyCellsForCopy(filled);
+  QCOMPARE(dialog.Text(), Joined(vexlo::BuildWithCandidates(filled)));
+  QCOMPARE(Snapshot(board), before);  // the player's marks stay as they were
   Child<QRadioButton>(&dialog, "RadioButton4")->click();
   Child<QComboBox>(&dialog, "ComboBox1")->setCurrentIndex(3);
   dialog.Prepare(board);
