@@ -405,7 +405,7 @@ bool SearchGrid::Triads() {
   return true;
 }
 
-bool SearchGrid::Propagate() {
+bool SearchGrid::Propagate(bool triads) {
   for (;;) {
     while (dirty_) {
       const int index = std::countr_zero(dirty_);
@@ -417,6 +417,7 @@ bool SearchGrid::Propagate() {
     if (placed) continue;
     if (!ColumnFilter(placed)) return false;
     if (placed || dirty_) continue;
+    if (!triads) return true;
     if (!Triads()) return false;
     if (!dirty_) return true;
   }

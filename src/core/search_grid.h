@@ -38,9 +38,10 @@ class SearchGrid {
   // Keeps only the candidates in `mask` of a cell; false when none is left.
   bool Restrict(int cell, Mask mask);
   // Naked and hidden singles, a digit's box-line reasoning inside each band and stack, and
-  // the three digits of each place where a row or column crosses a box, until nothing
-  // changes; false on a contradiction.
-  bool Propagate();
+  // (with `triads`) the three digits of each place where a row or column crosses a box,
+  // until nothing changes; false on a contradiction. Searches in a fixed order of cells,
+  // which mostly meet solutions rather than dead ends, save time without the last rule.
+  bool Propagate(bool triads = true);
 
   // An open cell with the fewest candidates (two when there is one); among equals the
   // first in row-major order, or the last one when `backwards`. -1 when none is open.

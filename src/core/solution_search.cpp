@@ -28,10 +28,11 @@ bool Guess(SearchGrid& b, Counter& counter, unsigned options, const Narrow& narr
     options ^= option;
     if (options == 0) {
       // Last option: no need to keep the grid.
-      return !(narrow(b, option) && b.Propagate()) || Count(b, counter);
+      return !(narrow(b, option) && b.Propagate(!counter.inOrder)) || Count(b, counter);
     }
     SearchGrid next = b;
-    if (narrow(next, option) && next.Propagate() && !Count(next, counter)) return false;
+    if (narrow(next, option) && next.Propagate(!counter.inOrder) && !Count(next, counter))
+      return false;
     if (counter.found >= counter.limit) return true;
   }
   return true;
@@ -107,7 +108,7 @@ Ordered OrderedFirst(const SearchGrid& b, Extreme order, long& budget, SearchGri
                                         : static_cast<Mask>(rest & -rest);
     rest ^= bit;
     SearchGrid next = b;
-    if (!next.Place(cell, bit) || !next.Propagate()) continue;
+    if (!next.Place(cell, bit) || !next.Propagate(false)) continue;
     const Ordered result = OrderedFirst(next, order, budget, out);
     if (result != Ordered::None) return result;
   }
