@@ -66,7 +66,11 @@ MainWindow::MainWindow(Prompt* prompt, std::string appDataRoot, QWidget* parent)
   sizeFixed_ = true;
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The application keeps sending events while the widgets below are torn down; the hook must
+  // not hand them to a window whose members are already gone.
+  qApp->removeEventFilter(playEventHook_);
+}
 
 void MainWindow::Start(const std::string& appDataRoot) {
   QSettingsStore settings;

@@ -120,6 +120,8 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<NewPuzzleDialog> newPuzzleDialog_;
   std::unique_ptr<DialogPicturePrompt> picturePrompt_;
   CandidateTileWindow* candidateTileWindow_ = nullptr;  // a window of its own above this one
+  // The application-wide event filter of WirePlay, removed before the window goes.
+  QObject* playEventHook_ = nullptr;
 
   // Controls other parts of the window's behaviour address by name.
   BoardView* boardView_ = nullptr;

@@ -42,8 +42,9 @@ void MainWindow::WirePlay() {
   WireHistoryCommands();
   // Keys, the right button on digit buttons and the status hints are watched application
   // wide: the window sees a key before the control that has the focus.
-  qApp->installEventFilter(new EventHook(
-      [this](QObject* watched, QEvent* event) { return PlayEvent(watched, event); }, this));
+  playEventHook_ = new EventHook(
+      [this](QObject* watched, QEvent* event) { return PlayEvent(watched, event); }, this);
+  qApp->installEventFilter(playEventHook_);
 }
 
 void MainWindow::WireHistoryCommands() {

@@ -1,6 +1,7 @@
 // Playing in the main window with the real widgets: clicks on cells and candidate panels,
 // Tab with the focus kept, and the question before marks are dropped.
 #include <QCheckBox>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -10,6 +11,7 @@
 
 #include "scripted_prompt_fixture.h"
 #include "ui/board_view.h"
+#include "ui/event_hook.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -126,6 +128,30 @@ class PlayTest : public QObject {
     QVERIFY(!pencil->isChecked());
     QCOMPARE(window->game().mode, OperationMode::AllCandidates);
     QCOMPARE(window->game().board.cell(1, 3).digits, edited);
+  }
+
+  void closingTheWindowStopsItsEventHook() {
+    auto window = MakeWindow();
+    // While the window is torn down, each event it still receives makes one of its controls
+    // receive an event the window's own hook answers: that hook must be gone by then.
+    const MainWindow* closing = nullptr;
+    QPointer<QToolButton> control = Child<QToolButton>(*window, "btsave");
+    bool sending = false;
+    vexlo::ui::EventHook watcher(
+        [&](QObject* watched, QEvent*) {
+          if (watched == closing && control && !sending) {
+            sending = true;
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(control, &enter);
+            sending = false;
+          }
+          return false;
+        },
+        nullptr);
+    qApp->installEventFilter(&watcher);
+    closing = window.get();
+    window.reset();
+    qApp->removeEventFilter(&watcher);
   }
 };
 
