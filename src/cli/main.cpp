@@ -4,15 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_io.h"
 #include "cli/commands.h"
 
 namespace {
 
 bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+int Run(int argc, char* argv[]) {
   using namespace vexlo::cli;
   if (argc < 2) return Usage();
   const std::string name = argv[1];
@@ -28,4 +27,16 @@ int main(int argc, char* argv[]) {
     return command.run(args);
   }
   return Usage();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const int status = Run(argc, argv);
+  // A full disk or a closed pipe shows only here, when the last buffered output is written.
+  if (!std::cout.flush()) {
+    std::cerr << "vexlo-cli: cannot write standard output\n";
+    return vexlo::cli::kExitBadInput;
+  }
+  return status;
 }

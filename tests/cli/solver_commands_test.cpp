@@ -105,12 +105,22 @@ TEST(CliInput, UnreadableFileIsAnError) {
   }
 }
 
-TEST(CliInput, StandardInputReadErrorIsAnError) {
-  const std::string command = std::string("'") + VEXLO_CLI_PATH + "' solve - < '" +
-                              std::filesystem::temp_directory_path().string() + "' 2>/dev/null";
+// Exit status of vexlo-cli run by the shell with `tail` (arguments and redirections).
+int CliStatusWith(const std::string& tail) {
+  const std::string command = std::string("'") + VEXLO_CLI_PATH + "' " + tail + " 2>/dev/null";
   const int raw = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(raw));
-  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+TEST(CliInput, StandardInputReadErrorIsAnError) {
+  EXPECT_EQ(CliStatusWith("solve - < '" + std::filesystem::temp_directory_path().string() + "'"),
+            1);
+}
+
+TEST(CliOutput, WriteErrorIsAnError) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  EXPECT_EQ(CliStatusWith("bank 0 > /dev/full"), 1);
+  EXPECT_EQ(CliStatusWith("--version > /dev/full"), 1);
 }
 
 }  // namespace
