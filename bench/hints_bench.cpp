@@ -28,7 +28,7 @@ std::vector<std::string> LoadSet(const std::string& name) {
   std::vector<std::string> puzzles;
   if (name == "bank") {
     for (int level = 0; level < vexlo::kBankLevels; ++level) {
-      for (const std::string& line : vexlo::Tfrmtk::Builtin().List(level)) {
+      for (const std::string& line : vexlo::PuzzleBank::Builtin().List(level)) {
         puzzles.push_back(vexlo::BankLinePuzzle(line));
       }
     }
