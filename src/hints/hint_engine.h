@@ -95,6 +95,7 @@ struct ChainLink {
 struct FindingDetail {
   std::vector<CandidateRef> removed;  // by cell, then digit
   std::vector<ChainLink> chain;
+  int chainCells = 0;  // the cells a classic chain lists
 };
 
 // Where the stuck text sends the player for help.
@@ -150,6 +151,7 @@ class HintEngine {
   // chain of the advanced stage, its links. A placement is pendingDigit in pendingCell.
   const FindingDetail& Detail() const { return detail_; }
   void SetChain(std::vector<ChainLink> links) { detail_.chain = std::move(links); }
+  void SetChainCells(int cells) { detail_.chainCells = cells; }
 
   // Operations the techniques compose their findings with.
   void ShowHint(HintMessage message);
