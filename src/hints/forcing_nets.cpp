@@ -18,10 +18,8 @@ namespace vexlo::hints {
 namespace {
 
 HintMessage UnitNoun(int u) {
-  static constexpr std::string_view kRowNames = "ABCDEFGHI";
-  static constexpr std::string_view kColumnNames = "147258369";  // by position
-  if (IsRowUnit(u)) return Say(Phrase::RowNoun, {Lit(std::string(1, kRowNames[u]))});
-  if (IsColumnUnit(u)) return Say(Phrase::ColumnNoun, {Lit(std::string(1, kColumnNames[u - 9]))});
+  if (IsRowUnit(u)) return Say(Phrase::RowNoun, {Lit(std::string(1, RowName(u)))});
+  if (IsColumnUnit(u)) return Say(Phrase::ColumnNoun, {Lit(std::string(1, ColumnName(u - 9)))});
   return Say(Phrase::BoxNoun, {{Phrase::BoxName, std::to_string(u - 18), {}}});
 }
 
