@@ -7,7 +7,9 @@
 // The engine knows nothing of windows. The hint window wires it up: the board it works on,
 // whether the game is in the "Pencil and Paper" mode, the language lookup for the
 // "Thinking..." text and the history recorder; it reads HintText() and the step state
-// (hintPending, pendingPlacement, ...) to set its own captions.
+// (hintPending, pendingPlacement, ...) to set its own captions. It also sets the language of
+// the texts (SetLanguage, at any time: the shown text follows) and whether the advanced stage
+// runs (SetAdvanced), and may mark what a finding does from Detail().
 
 #include <array>
 #include <functional>
