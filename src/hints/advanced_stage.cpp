@@ -33,6 +33,7 @@ void AdvancedStage(HintEngine& engine) {
       GroupedAlternatingChain,
       SueDeCoq,
       AlmostLockedSetChains,
+      ForcingChain,
       ForcingNet,
       NestedForcingNet,
   };

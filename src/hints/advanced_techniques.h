@@ -26,7 +26,8 @@ bool SueDeCoq(HintEngine& engine);
 bool AlsXz(HintEngine& engine);
 bool AlsXYWing(HintEngine& engine);
 bool AlmostLockedSetChains(HintEngine& engine);  // both on one set of sets: ALS-XZ first
-bool ForcingNet(HintEngine& engine);             // contradiction, cell and unit forcing nets
+bool ForcingChain(HintEngine& engine);           // contradiction, cell and unit forcing chains
+bool ForcingNet(HintEngine& engine);             // the same as nets
 bool NestedForcingNet(HintEngine& engine);
 
 }  // namespace vexlo::hints

@@ -1,5 +1,7 @@
 #include "hints/batch_rating.h"
 
+#include <algorithm>
+
 namespace vexlo::hints {
 
 PuzzleRating RatePuzzle(HintEngine& engine, std::string_view puzzle,
@@ -19,6 +21,7 @@ PuzzleRating RatePuzzle(HintEngine& engine, std::string_view puzzle,
       engine.NextStep();
     }
     rating.steps.push_back({engine.HintText(), engine.score});
+    rating.longestChain = std::max(rating.longestChain, engine.Detail().chainCells);
     if (afterStep) afterStep(engine);
   }
   rating.score = engine.score;

@@ -24,6 +24,7 @@ struct PuzzleRating {
   std::array<int, kFindingKinds> findingCount{};
   EngineEnd end = EngineEnd::Running;  // how the run ended
   bool advanced = false;               // rated with the advanced stage
+  int longestChain = 0;                // cells of the longest classic chain found
   std::vector<RatingStep> steps;
 };
 

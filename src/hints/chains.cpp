@@ -180,6 +180,7 @@ void ChainSearch::Conclude(int depth) {
   }
   engine.AddCell(CellName(e));
   engine.Highlight(e, colors::kFuchsia);
+  engine.SetChainCells(to - from + 1);
   static constexpr FindingKind kFinding[3] = {FindingKind::SingleDigitChain,
                                               FindingKind::BivalueChain, FindingKind::GeneralChain};
   HintMessage cells = Lit(engine.TakeCellList());

@@ -17,9 +17,6 @@
 namespace vexlo::hints {
 namespace {
 
-constexpr std::string_view kRowNames = "ABCDEFGHI";
-constexpr std::string_view kColumnNames = "147258369";  // by position
-
 // "A, E" or "1, 7": the lines of a 9-bit set, rows by letter, columns by board column.
 HintMessage LineNames(unsigned lines, bool rows) {
   std::string text;
@@ -27,7 +24,7 @@ HintMessage LineNames(unsigned lines, bool rows) {
     const int line = rows ? shown : PosOfBoardCol(shown + 1);
     if (((lines >> line) & 1) == 0) continue;
     if (!text.empty()) text += ", ";
-    text += rows ? kRowNames[line] : kColumnNames[line];
+    text += rows ? RowName(line) : ColumnName(line);
   }
   return Say(rows ? Phrase::Rows : Phrase::Columns, {Lit(text)});
 }

@@ -18,10 +18,8 @@ namespace vexlo::hints {
 namespace {
 
 HintMessage UnitNoun(int u) {
-  static constexpr std::string_view kRowNames = "ABCDEFGHI";
-  static constexpr std::string_view kColumnNames = "147258369";  // by position
-  if (IsRowUnit(u)) return Say(Phrase::RowNoun, {Lit(std::string(1, kRowNames[u]))});
-  if (IsColumnUnit(u)) return Say(Phrase::ColumnNoun, {Lit(std::string(1, kColumnNames[u - 9]))});
+  if (IsRowUnit(u)) return Say(Phrase::RowNoun, {Lit(std::string(1, RowName(u)))});
+  if (IsColumnUnit(u)) return Say(Phrase::ColumnNoun, {Lit(std::string(1, ColumnName(u - 9)))});
   return Say(Phrase::BoxNoun, {{Phrase::BoxName, std::to_string(u - 18), {}}});
 }
 
@@ -40,9 +38,14 @@ HintMessage WhatBreaks(const Propagation& p) {
 
 class NetSearch {
  public:
-  explicit NetSearch(HintEngine& engine)
-      : engine_(engine), cand_(engine.candidates), outcomes_(kCells * 9) {
-    const Propagator propagator(cand_);
+  // With `chains` the search uses single-premise steps only: forcing chains.
+  NetSearch(HintEngine& engine, bool chains)
+      : engine_(engine),
+        cand_(engine.candidates),
+        outcomes_(kCells * 9),
+        kind_(chains ? FindingKind::ForcingChain : FindingKind::ForcingNet),
+        name_(chains ? Phrase::ForcingChainName : Phrase::ForcingNetName) {
+    const Propagator propagator(cand_, chains);
     for (int k = 0; k < kCells; ++k) {
       if (BitCount(cand_[k]) < 2) continue;
       for (int d = 1; d <= 9; ++d) {
@@ -69,9 +72,9 @@ class NetSearch {
     finding.Key(bestCell);
     if (p.emptyCell >= 0) finding.Base(p.emptyCell);
     if (p.emptyUnit >= 0) finding.Base(Unit(p.emptyUnit).set);
-    return finding.Report(engine_, FindingKind::ForcingNet, Phrase::ForcingContradiction,
-                          {Say(Phrase::ForcingNetName), Lit(CellName(bestCell)),
-                           Lit(DigitText(bestDigit)), WhatBreaks(p)});
+    return finding.Report(
+        engine_, kind_, Phrase::ForcingContradiction,
+        {Say(name_), Lit(CellName(bestCell)), Lit(DigitText(bestDigit)), WhatBreaks(p)});
   }
 
   bool Cells() {
@@ -85,9 +88,8 @@ class NetSearch {
         AdvancedFinding finding(engine_);
         if (!Common(branches, finding)) continue;
         finding.Key(k);
-        return finding.Report(
-            engine_, FindingKind::ForcingNet, Phrase::CellForcing,
-            {Say(Phrase::ForcingNetName), Lit(CellName(k)), Lit(DigitsComma(cand_[k]))});
+        return finding.Report(engine_, kind_, Phrase::CellForcing,
+                              {Say(name_), Lit(CellName(k)), Lit(DigitsComma(cand_[k]))});
       }
     }
     return false;
@@ -105,9 +107,8 @@ class NetSearch {
           AdvancedFinding finding(engine_);
           if (!Common(branches, finding)) continue;
           finding.Key(places);
-          return finding.Report(
-              engine_, FindingKind::ForcingNet, Phrase::UnitForcing,
-              {Say(Phrase::ForcingNetName), Lit(CellNames(places)), Lit(DigitText(d))});
+          return finding.Report(engine_, kind_, Phrase::UnitForcing,
+                                {Say(name_), Lit(CellNames(places)), Lit(DigitText(d))});
         }
       }
     }
@@ -148,6 +149,8 @@ class NetSearch {
   HintEngine& engine_;
   const std::array<Mask, kCells>& cand_;
   std::vector<Propagation> outcomes_;
+  FindingKind kind_;
+  Phrase name_;
 };
 
 // Within the case "k is d": contradiction nets remove candidates until the case breaks or
@@ -218,8 +221,13 @@ bool NestedForcingNet(HintEngine& engine) {
   return false;
 }
 
+bool ForcingChain(HintEngine& engine) {
+  NetSearch search(engine, true);
+  return search.Contradiction() || search.Cells() || search.Units();
+}
+
 bool ForcingNet(HintEngine& engine) {
-  NetSearch search(engine);
+  NetSearch search(engine, false);
   return search.Contradiction() || search.Cells() || search.Units();
 }
 

@@ -7,7 +7,9 @@
 // The engine knows nothing of windows. The hint window wires it up: the board it works on,
 // whether the game is in the "Pencil and Paper" mode, the language lookup for the
 // "Thinking..." text and the history recorder; it reads HintText() and the step state
-// (hintPending, pendingPlacement, ...) to set its own captions.
+// (hintPending, pendingPlacement, ...) to set its own captions. It also sets the language of
+// the texts (SetLanguage, at any time: the shown text follows) and whether the advanced stage
+// runs (SetAdvanced), and may mark what a finding does from Detail().
 
 #include <array>
 #include <functional>
@@ -95,6 +97,7 @@ struct ChainLink {
 struct FindingDetail {
   std::vector<CandidateRef> removed;  // by cell, then digit
   std::vector<ChainLink> chain;
+  int chainCells = 0;  // the cells a classic chain lists
 };
 
 // Where the stuck text sends the player for help.
@@ -150,6 +153,7 @@ class HintEngine {
   // chain of the advanced stage, its links. A placement is pendingDigit in pendingCell.
   const FindingDetail& Detail() const { return detail_; }
   void SetChain(std::vector<ChainLink> links) { detail_.chain = std::move(links); }
+  void SetChainCells(int cells) { detail_.chainCells = cells; }
 
   // Operations the techniques compose their findings with.
   void ShowHint(HintMessage message);

@@ -22,6 +22,9 @@ std::string Digits(Mask m, std::string_view separator) {
 
 std::string CellName(int k) { return {kRowNames[RowOf(k)], kColumnNames[PosOf(k)]}; }
 
+char RowName(int r) { return kRowNames[r]; }
+char ColumnName(int p) { return kColumnNames[p]; }
+
 HintMessage UnitPhrase(int first, int step) {
   switch (step) {
     case 1:

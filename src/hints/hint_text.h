@@ -13,6 +13,9 @@ inline constexpr const char* kLineBreak = "\r\n";
 
 // Row letter and board column of engine index k: index 1 is "A4".
 std::string CellName(int k);
+// The name of row r (0..8, "A".."I") and of the column at position p ("1", "4", "7", ...).
+char RowName(int r);
+char ColumnName(int p);
 
 // The opening words of a finding in the unit (first, step) with step 1, 9 or 3:
 // "在行C" / "In row C" / "行Cでは", "在列5", "在左上九宫格" ...

@@ -1,12 +1,22 @@
 #include "hints/propagation.h"
 
+#include <bit>
+
 #include "hints/unit_tables.h"
 
 namespace vexlo::hints {
 
-Propagator::Propagator(const std::array<Mask, kCells>& candidates) : base_(candidates) {
+Propagator::Propagator(const std::array<Mask, kCells>& candidates, bool chainsOnly)
+    : base_(candidates), chainsOnly_(chainsOnly) {
   for (int u = 0; u < kUnitCount; ++u) {
-    for (int k : Unit(u).cells) needed_[u] |= candidates[k];
+    Mask once = 0, twice = 0, more = 0;
+    for (int k : Unit(u).cells) {
+      more |= twice & candidates[k];
+      twice |= once & candidates[k];
+      once |= candidates[k];
+    }
+    needed_[u] = once;
+    hiddenSingles_[u] = chainsOnly ? static_cast<Mask>(twice & ~more) : once;
   }
 }
 
@@ -53,6 +63,12 @@ void Propagator::Run(const int (*first)[2], int count, Propagation& out) const {
     out.contradiction = true;
     out.emptyCell = cell;
   };
+  // Units whose candidates changed since they were last scanned for hidden singles: the grid
+  // itself has none before the first change, except for Settle, which looks at every unit.
+  std::uint32_t dirty = count == 1 ? 0 : (1u << kUnitCount) - 1;
+  const auto touch = [&](int k) {
+    for (int kind = 0; kind < 3; ++kind) dirty |= 1u << kUnitTables.ofCell[k][kind];
+  };
   for (int i = 0; i < count; ++i) push(first[i][0], first[i][1]);
   while (!out.contradiction) {
     while (head != tail && !out.contradiction) {
@@ -67,6 +83,7 @@ void Propagator::Run(const int (*first)[2], int count, Propagation& out) const {
       out.placed[k] = static_cast<std::uint8_t>(d);
       cand[k] = DigitBit(d);
       ++out.placements;
+      touch(k);
       for (int kind = 0; kind < 3; ++kind)
         needed[kUnitTables.ofCell[k][kind]] &= static_cast<Mask>(~DigitBit(d));
       for (int q : kPeers.list[k]) {
@@ -76,16 +93,20 @@ void Propagator::Run(const int (*first)[2], int count, Propagation& out) const {
           break;
         }
         cand[q] &= static_cast<Mask>(~DigitBit(d));
+        touch(q);
         if (cand[q] == 0) {
           fail(q);
           break;
         }
-        if (BitCount(cand[q]) == 1) push(q, LowestDigit(cand[q]));
+        if (BitCount(cand[q]) == 1 && (!chainsOnly_ || BitCount(base_[q]) == 2)) {
+          push(q, LowestDigit(cand[q]));
+        }
       }
     }
     if (out.contradiction) break;
     // Hidden singles, and digits a unit needs but has no place for.
-    for (int u = 0; u < kUnitCount && !out.contradiction; ++u) {
+    for (; dirty != 0 && !out.contradiction; dirty &= dirty - 1) {
+      const int u = std::countr_zero(dirty);
       if (needed[u] == 0) continue;
       Mask once = 0, twice = 0;
       for (int k : Unit(u).cells) {
@@ -100,8 +121,8 @@ void Propagator::Run(const int (*first)[2], int count, Propagation& out) const {
         out.missingDigit = LowestDigit(missing);
         break;
       }
-      for (Mask single = static_cast<Mask>(needed[u] & once & ~twice); single != 0;
-           single &= static_cast<Mask>(single - 1)) {
+      for (Mask single = static_cast<Mask>(needed[u] & once & ~twice & hiddenSingles_[u]);
+           single != 0; single &= static_cast<Mask>(single - 1)) {
         const int d = LowestDigit(single);
         for (int k : Unit(u).cells) {
           if (out.placed[k] == 0 && Holds(cand[k], d)) push(k, d);

@@ -23,7 +23,9 @@ struct Propagation {
 
 class Propagator {
  public:
-  explicit Propagator(const std::array<Mask, kCells>& candidates);
+  // With `chainsOnly` a single follows only from one premise, as along a chain: a cell that
+  // held two candidates in the grid, a digit that had two places in a unit.
+  explicit Propagator(const std::array<Mask, kCells>& candidates, bool chainsOnly = false);
 
   // Fills `out` with what follows from "cell k is d" (k must hold d). The grid may change
   // between calls as long as no unit loses a digit it needs.
@@ -36,7 +38,9 @@ class Propagator {
   void Run(const int (*first)[2], int count, Propagation& out) const;
 
   const std::array<Mask, kCells>& base_;
-  std::array<Mask, 27> needed_{};  // by unit: the digits it has not placed yet
+  std::array<Mask, 27> needed_{};         // by unit: the digits it has not placed yet
+  std::array<Mask, 27> hiddenSingles_{};  // by unit: the digits that may become hidden singles
+  bool chainsOnly_;
 };
 
 }  // namespace vexlo::hints

@@ -16,8 +16,9 @@ struct VerifiedRating {
   std::string firstFault;  // the text of the first step that broke the solution
 };
 
-// `solution` is the puzzle's only solution, 81 digits in board order.
-VerifiedRating RateAndVerify(HintEngine& engine, std::string_view puzzle,
-                             std::string_view solution);
+// `solution` is the puzzle's only solution, 81 digits in board order. afterStep, when given,
+// sees the engine after every step, after the check.
+VerifiedRating RateAndVerify(HintEngine& engine, std::string_view puzzle, std::string_view solution,
+                             const std::function<void(const HintEngine&)>& afterStep = {});
 
 }  // namespace vexlo::hints

@@ -22,12 +22,29 @@ int CountOf(const hints::PuzzleRating& rating, FindingKind kind) {
   return rating.findingCount[static_cast<int>(kind)];
 }
 
-bool AnyOf(const hints::PuzzleRating& rating, std::initializer_list<FindingKind> kinds) {
-  return std::any_of(kinds.begin(), kinds.end(),
-                     [&](FindingKind kind) { return CountOf(rating, kind) > 0; });
+// Whether the rating holds a finding of the kinds first..last, in the order of FindingKind.
+bool AnyFrom(const hints::PuzzleRating& rating, FindingKind first, FindingKind last) {
+  for (int i = static_cast<int>(first); i <= static_cast<int>(last); ++i) {
+    if (rating.findingCount[i] > 0) return true;
+  }
+  return false;
 }
 
-// What each level takes, as the README's section on levels states it.
+// The tiers of technique the levels are built on, by the README's section on levels (the
+// rating is one with the advanced stage).
+bool NeedsSubsets(const hints::PuzzleRating& r) {
+  return AnyFrom(r, FindingKind::LockedCandidates, FindingKind::HiddenSubset);
+}
+bool NeedsToughTechniques(const hints::PuzzleRating& r) {
+  return AnyFrom(r, FindingKind::RectangleOneCorner, FindingKind::BivalueChain) ||
+         AnyFrom(r, FindingKind::XWing, FindingKind::FinnedFish);
+}
+// Chains of the classic stage count as Tough up to five cells.
+bool NeedsDiabolicalTechniques(const hints::PuzzleRating& r) {
+  return r.longestChain > 5 || AnyFrom(r, FindingKind::Aic, FindingKind::NestedForcingNet);
+}
+
+// What each level takes.
 struct LevelRule {
   int lowScore, highScore;
   bool (*fits)(const hints::PuzzleRating&, int givens);
@@ -36,22 +53,8 @@ struct LevelRule {
 bool SinglesOnly(const hints::PuzzleRating& rating, int givens) {
   return CountOf(rating, FindingKind::HiddenSingle) + CountOf(rating, FindingKind::NakedSingle) ==
              81 - givens &&
-         !AnyOf(rating,
-                {FindingKind::LockedCandidates, FindingKind::NakedSubset, FindingKind::HiddenSubset,
-                 FindingKind::RectangleOneCorner, FindingKind::RectangleOneBox,
-                 FindingKind::RectangleTwoBoxes, FindingKind::GeneralChain,
-                 FindingKind::SingleDigitChain, FindingKind::BivalueChain, FindingKind::Stuck});
-}
-
-bool NoChainNoStuck(const hints::PuzzleRating& r) {
-  return !AnyOf(r, {FindingKind::GeneralChain, FindingKind::Stuck});
-}
-
-bool NothingPastSubsets(const hints::PuzzleRating& r) {
-  return NoChainNoStuck(r) &&
-         !AnyOf(r, {FindingKind::RectangleOneCorner, FindingKind::RectangleOneBox,
-                    FindingKind::RectangleTwoBoxes, FindingKind::SingleDigitChain,
-                    FindingKind::BivalueChain});
+         !NeedsSubsets(rating) && !NeedsToughTechniques(rating) &&
+         !NeedsDiabolicalTechniques(rating);
 }
 
 const std::array<LevelRule, kBankLevels> kRules = {{
@@ -65,13 +68,13 @@ const std::array<LevelRule, kBankLevels> kRules = {{
      }},
     {101, 250,
      [](const hints::PuzzleRating& r, int) {
-       return NothingPastSubsets(r) &&
-              AnyOf(r, {FindingKind::LockedCandidates, FindingKind::NakedSubset,
-                        FindingKind::HiddenSubset});
+       return NeedsSubsets(r) && !NeedsToughTechniques(r) && !NeedsDiabolicalTechniques(r);
      }},
     {251, 800,
-     [](const hints::PuzzleRating& r, int) { return NoChainNoStuck(r) && !NothingPastSubsets(r); }},
-    {801, INT_MAX, [](const hints::PuzzleRating& r, int) { return !NoChainNoStuck(r); }},
+     [](const hints::PuzzleRating& r, int) {
+       return NeedsToughTechniques(r) && !NeedsDiabolicalTechniques(r);
+     }},
+    {801, INT_MAX, [](const hints::PuzzleRating& r, int) { return NeedsDiabolicalTechniques(r); }},
 }};
 
 int Givens(const std::string& puzzle) {
@@ -102,12 +105,15 @@ TEST(bank, EveryLineIsAUniquePuzzleInNormalFormAndCarriedOnce) {
 
 TEST(bank, TheEngineRatesEveryLineIntoItsLevel) {
   hints::HintEngine engine;
+  engine.SetAdvanced(true);
   for (int level = 0; level < kBankLevels; ++level) {
     const LevelRule& rule = kRules[level];
     int lowest = INT_MAX, highest = INT_MIN;
     for (const std::string& line : PuzzleBank::Builtin().List(level)) {
       const std::string puzzle = BankLinePuzzle(line);
       const hints::PuzzleRating rating = hints::RatePuzzle(engine, puzzle);
+      // Every level is solved to the end: no puzzle leaves the engine stuck.
+      EXPECT_EQ(rating.end, hints::EngineEnd::Solved) << ReportLine(rating);
       EXPECT_TRUE(rule.fits(rating, Givens(puzzle)))
           << "level " << level << ": " << ReportLine(rating);
       lowest = std::min(lowest, rating.score);

@@ -31,6 +31,7 @@ TEST(Chains, SingleDigitChain) {
   EXPECT_EQ(engine.score, 50);
   EXPECT_EQ(engine.findingCount[9], 1);
   EXPECT_TRUE(engine.hintPending);
+  EXPECT_EQ(engine.Detail().chainCells, 4) << "the bank grades chains by their cells";
 }
 
 TEST(Chains, BivalueChain) {

@@ -78,6 +78,31 @@ TEST(ForcingNets, ContradictionAfterTheFewestPlacements) {
   engine.SetLanguage(Language::English);
   EXPECT_EQ(engine.HintText(),
             "Forcing net: if A2 were 1, B1 would have no candidate left,\r\nso A2 cannot be 1");
+
+  // Every step of it follows from one premise, so it is a forcing chain as well.
+  LoadFullGrid(engine);
+  engine.candidates[Cell("A1")] = Digits({1, 2});
+  engine.candidates[Cell("B1")] = Digits({1, 2});
+  ASSERT_TRUE(ForcingChain(engine));
+  EXPECT_EQ(engine.HintText(),
+            "Forcing chain: if A2 were 1, B1 would have no candidate left,\r\nso A2 cannot be 1");
+  EXPECT_EQ(engine.findingCount[static_cast<int>(FindingKind::ForcingChain)], 1);
+}
+
+TEST(Propagation, AlongChainsOnlySinglesWithOnePremiseCount) {
+  HintEngine engine;
+  LoadFullGrid(engine);
+  // C1 holds three digits: losing 1 and 2 to two placements makes it 3 in a net only.
+  engine.candidates[Cell("A1")] = Digits({1, 2});
+  engine.candidates[Cell("B1")] = Digits({1, 2});
+  engine.candidates[Cell("C1")] = Digits({1, 2, 3});
+  Propagation p;
+  Propagator(engine.candidates).Assume(Cell("A1"), 1, p);
+  EXPECT_EQ(p.placed[Cell("C1")], 3);
+  Propagator(engine.candidates, true).Assume(Cell("A1"), 1, p);
+  EXPECT_EQ(p.placed[Cell("B1")], 2);
+  EXPECT_EQ(p.placed[Cell("C1")], 0);
+  EXPECT_EQ(p.candidates[Cell("C1")], Digits({3}));
 }
 
 TEST(ForcingNets, UnitNetOnAPublicPuzzle) {

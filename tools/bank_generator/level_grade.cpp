@@ -21,14 +21,15 @@ bool NeedsAny(const hints::PuzzleRating& rating, FindingKind first, FindingKind 
 }  // namespace
 
 std::optional<int> TechniqueLevel(const hints::PuzzleRating& rating, int givens) {
-  if (rating.end == hints::EngineEnd::NoSolution) {
-    return std::nullopt;
-  }
-  if (NeedsAny(rating, FindingKind::GeneralChain, FindingKind::GeneralChain) ||
-      Count(rating, FindingKind::Stuck) > 0) {
+  if (rating.end != hints::EngineEnd::Solved) return std::nullopt;
+  if (rating.longestChain > kToughChainCells ||
+      NeedsAny(rating, FindingKind::Aic, FindingKind::NestedForcingNet)) {
     return 4;
   }
-  if (NeedsAny(rating, FindingKind::RectangleOneCorner, FindingKind::BivalueChain)) return 3;
+  if (NeedsAny(rating, FindingKind::RectangleOneCorner, FindingKind::BivalueChain) ||
+      NeedsAny(rating, FindingKind::XWing, FindingKind::FinnedFish)) {
+    return 3;
+  }
   if (NeedsAny(rating, FindingKind::LockedCandidates, FindingKind::HiddenSubset)) return 2;
   // Singles only from here on; a rating that ends anywhere but solved fits no level.
   const int placed =

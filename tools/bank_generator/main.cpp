@@ -82,7 +82,8 @@ class Bank {
     // The rating follows the digits' names, so the stored form is what gets rated.
     const std::string line = NormalBankLine(puzzle, solution);
     const std::string stored = BankLinePuzzle(line);
-    const std::optional<int> level = BankLevel(hints::RatePuzzle(engine, stored), CountGivens(stored));
+    const std::optional<int> level =
+        BankLevel(hints::RatePuzzle(engine, stored), CountGivens(stored));
     if (!level || Full(*level)) return;
     if (!seen_.insert(stored).second) return;
     lists_[*level].push_back(line);
@@ -122,6 +123,7 @@ class Bank {
 
 void Survey(std::size_t count, RandomSource& rng) {
   hints::HintEngine engine;
+  engine.SetAdvanced(true);
   for (std::size_t i = 0; i < count; ++i) {
     const std::string puzzle = MinimalPuzzle(RandomSolution(rng), rng);
     const hints::PuzzleRating rating = hints::RatePuzzle(engine, puzzle);
@@ -144,6 +146,7 @@ int main(int argc, char* argv[]) {
   }
   const auto start = std::chrono::steady_clock::now();
   hints::HintEngine engine;
+  engine.SetAdvanced(true);
   Bank bank(options.sizes);
   cli::ProgressLine progress;
   std::size_t solutions = 0;
@@ -156,10 +159,13 @@ int main(int argc, char* argv[]) {
     bank.Offer(engine, minimal, solution);
     const int least = CountGivens(minimal) + 1;
     if (!bank.Full(1) && least < kVeryEasyMinGivens) {
-      bank.Offer(engine, WithGivens(minimal, solution, rng.Uniform(least, kVeryEasyMinGivens - 1), rng), solution);
+      bank.Offer(engine,
+                 WithGivens(minimal, solution, rng.Uniform(least, kVeryEasyMinGivens - 1), rng),
+                 solution);
     }
     if (!bank.Full(0)) {
-      bank.Offer(engine, WithGivens(minimal, solution, rng.Uniform(kVeryEasyMinGivens, 36), rng), solution);
+      bank.Offer(engine, WithGivens(minimal, solution, rng.Uniform(kVeryEasyMinGivens, 36), rng),
+                 solution);
     }
     progress.Show("bank_generator: " + std::to_string(solutions) + " solutions, lists" +
                   bank.Progress());
