@@ -66,7 +66,8 @@ class AlsSearch {
     RemoveXz(finding, bestA, bestB, commons);
     finding.Base(sets_[bestA].cells | sets_[bestB].cells);
     return finding.Report(
-        engine_, FindingKind::AlsXz, Phrase::AlsXz,
+        engine_, FindingKind::AlsXz,
+        BitCount(commons) == 1 ? Phrase::AlsXz : Phrase::AlsXzDoublyLinked,
         {Lit(CellNames(sets_[bestA].cells)), Lit(DigitsComma(sets_[bestA].digits)),
          Lit(CellNames(sets_[bestB].cells)), Lit(DigitsComma(sets_[bestB].digits)),
          Lit(DigitsComma(commons))});

@@ -73,6 +73,7 @@ enum class Phrase : int {
   GroupedName,  // the chain's name
   // Almost locked sets: cells (digits) of each set, the restricted common digits, result.
   AlsXz,
+  AlsXzDoublyLinked,
   AlsXYWing,
   // Sue de Coq: cells (digits) of the box-line meeting, of the line, of the box, result.
   SueDeCoq,
