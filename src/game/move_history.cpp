@@ -7,6 +7,7 @@ namespace vexlo {
 void MoveHistory::Restart(std::string state) {
   steps_.assign(1, std::move(state));
   currentStep_ = 0;
+  holdsGame_ = true;
 }
 
 void MoveHistory::Record(std::string state) {
@@ -20,6 +21,7 @@ void MoveHistory::Record(std::string state) {
 void MoveHistory::Replace(std::vector<std::string> steps) {
   steps_ = std::move(steps);
   currentStep_ = lastStep();
+  holdsGame_ = true;
 }
 
 bool MoveHistory::GoTo(int index) {
@@ -42,7 +44,7 @@ void MoveHistory::EndBranch() {
 void MoveHistory::UpdateStepButtons(bool afterRecording) {
   buttons.previous = buttons.first = currentStep_ != 0;
   buttons.next = buttons.last = currentStep_ < lastStep();
-  if (afterRecording && !steps_.empty() && steps_.front() == kPlaceholderStep) {
+  if (afterRecording && !holdsGame_) {
     buttons.previous = buttons.first = false;
   }
 }

@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "storage/replay_file.h"
-
 namespace vexlo {
 
 // Enabled states of the branch and step buttons of the lower tool bar.
@@ -27,8 +25,9 @@ class MoveHistory {
   const std::vector<std::string>& steps() const { return steps_; }
   int currentStep() const { return currentStep_; }
   int lastStep() const { return static_cast<int>(steps_.size()) - 1; }
-  // A game was played in this run: the history holds boards, not the placeholder.
-  bool HoldsGame() const { return !steps_.empty() && steps_.front() != kPlaceholderStep; }
+  // A game was started or loaded in this run. Until then the history holds no game's steps,
+  // and nothing of it is worth writing as the last game.
+  bool HoldsGame() const { return holdsGame_; }
 
   // A new history whose only step is `state`.
   void Restart(std::string state);
@@ -49,14 +48,15 @@ class MoveHistory {
 
   HistoryButtons buttons;
   // First and previous while not on step 0, next and last while not on the last step; right
-  // after a recording on the placeholder, no way back.
+  // after a recording before any game, no way back.
   void UpdateStepButtons(bool afterRecording);
   void DisableStepButtons();
   // Start Branch enabled or not; Accept and Reject Branch disabled.
   void AllowBranching(bool allowed);
 
  private:
-  std::vector<std::string> steps_{std::string(kPlaceholderStep)};
+  std::vector<std::string> steps_;
+  bool holdsGame_ = false;
   int currentStep_ = 0;
   std::string branchPoint_;
 };

@@ -10,12 +10,6 @@ namespace vexlo {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-bool GamePlayed(const Game& game) { return game.history.HoldsGame(); }
-
-}  // namespace
-
 ReplayData CurrentReplay(const Game& game) {
   ReplayData replay;
   replay.level = game.board.level;
@@ -52,7 +46,7 @@ void ContinueLastGame(Game& game) {
 }
 
 FileResult WriteLastGame(const Game& game) {
-  if (!GamePlayed(game)) return {};
+  if (!game.history.HoldsGame()) return {};
   return WriteTextFile(fs::path(game.dataFolder) / kLastGameFile,
                        BuildReplayLines(CurrentReplay(game)));
 }

@@ -1,6 +1,7 @@
 #include "storage/replay_file.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/grid.h"
 #include "storage/board_state.h"

@@ -5,14 +5,9 @@
 //   3...   the move history, one BoardStateString per step, step 0 first
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace vexlo {
-
-// Before the first game of a run the move history holds this line instead of a board, and a
-// last game written then holds it as its only step; it reads as no board at all.
-inline constexpr std::string_view kPlaceholderStep = "memostep";
 
 struct ReplayData {
   int level = 0;

@@ -37,7 +37,8 @@ TEST(StartUp, LeavesAnEmptyDisabledBoardOfFixedCells) {
   EXPECT_EQ(CountCells(game.board, CellState::Fixed), 81);
   EXPECT_FALSE(AnyCell(game.board, [](const BoardCell& c) { return !c.digits.empty(); }));
   EXPECT_EQ(CounterSum(game), 0);
-  EXPECT_EQ(game.history.steps(), std::vector<std::string>{std::string(kPlaceholderStep)});
+  EXPECT_TRUE(game.history.steps().empty());
+  EXPECT_FALSE(game.history.HoldsGame());
   EXPECT_EQ(game.history.currentStep(), 0);
   EXPECT_TRUE(game.history.branchPoint().empty());
   EXPECT_FALSE(AnyHistoryButton(game.history.buttons));

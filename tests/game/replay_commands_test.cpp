@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedFile{"bad_step", "1 000\r\n\r\n" + kGoodStep + "\r\n" + Step('x')},
                       DamagedFile{"truncated_step",
                                   "1 000\r\n\r\n" + kGoodStep.substr(0, 40) + ",,3\r\n"},
-                      DamagedFile{"placeholder", "0 \r\n\r\nmemostep\r\n"},
+                      DamagedFile{"word_for_a_step", "0 \r\n\r\nstep\r\n"},
                       DamagedFile{"binary", std::string("\0\xff\xfe\x01\r\x80junk", 11)}),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -262,8 +262,7 @@ TEST(LastGame, ClosingRightAfterStartThenContinueShowsNothing) {
   ContinueLastGame(f.game);
   EXPECT_FALSE(f.game.boardEnabled);
   EXPECT_TRUE(f.prompt.messages.empty());
-  EXPECT_EQ(f.game.history.steps(),
-            std::vector<std::string>{std::string(kPlaceholderStep)});
+  EXPECT_FALSE(f.game.history.HoldsGame());
 }
 
 TEST(LastGame, ARunWithoutAGameKeepsTheEarlierLastGame) {

@@ -6,7 +6,6 @@
 
 #include "storage/board_fixture.h"
 #include "storage/candidate_fill.h"
-#include "storage/replay_file.h"
 
 namespace vexlo {
 namespace {
@@ -72,8 +71,8 @@ TEST(BoardStateTest, ConversionErrorNamesTheCellAndKeepsItsOldState) {
     int col;
   };
   const Case cases[] = {
-      {"", 1, 1},  // nothing at all
-      {std::string(kPlaceholderStep), 1, 1},
+      {"", 1, 1},         // nothing at all
+      {"step", 1, 1},     // a word, not a board
       {"15,,3", 1, 2},    // two commas in a row
       {"15,", 1, 2},      // a trailing comma
       {"15,3,x7", 1, 3},  // not a digit

@@ -49,7 +49,7 @@ TEST(ReplayFileTest, DamagedFilesAreRefusedWithTheLine) {
   const Case cases[] = {
       {"empty file", {}, "no step"},
       {"no step line", {"1 " + std::string(kExamplePuzzle), ""}, "no step"},
-      {"last game written before any game", {"0 ", "", std::string(kPlaceholderStep)}, "Line 3"},
+      {"a word for a step", {"0 ", "", "step"}, "Line 3"},
       {"level is not a digit", {"x 0", "", step}, "Line 1"},
       {"a bad step in the middle", {"2 0", "", step, "15,,3", step}, "Line 4"},
       {"last step cut inside row D", {"2 0", "", step, step, CutStep(step, 30)}, "Line 5"},
