@@ -132,8 +132,8 @@ bool OpenSavedGame(Game& game, const std::string& name) {
   game.digits.exclusive = true;
   ShowLevel(game, saved->level);
   game.StartHistory();
-  game.history.buttons = HistoryButtons{};
-  game.history.buttons.startBranch = true;
+  game.history.DisableStepButtons();
+  game.history.AllowBranching(true);
   RestartClock(game);
   return true;
 }
