@@ -12,7 +12,8 @@ int main(int argc, char* argv[]) {
   QApplication::setStyle(new vexlo::ui::PlainSeparatorStyle);
   QApplication::setOrganizationName(QStringLiteral("Vexlo"));
   QApplication::setApplicationName(QStringLiteral("Vexlo"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Vexlo 5.0 正式版"));
+  // The main window gives it the active language's title.
+  QApplication::setApplicationDisplayName(QStringLiteral("Vexlo"));
   vexlo::ui::SetDesktopIdentity();
 
   // The main window comes first: it owns the game that every other window reads and writes.

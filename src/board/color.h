@@ -24,6 +24,9 @@ constexpr Color kBlue = Rgb(0, 0, 255);
 constexpr Color kRed = Rgb(255, 0, 0);
 constexpr Color kAqua = Rgb(0, 255, 255);
 constexpr Color kFuchsia = Rgb(255, 0, 255);
+// Conflicts and wrong entries: a light red that none of the sixteen marking colours is, so a
+// red mark is never taken for an error or an error for a mark.
+constexpr Color kErrorRed = Rgb(255, 128, 128);
 }  // namespace colors
 
 }  // namespace vexlo

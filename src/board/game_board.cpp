@@ -62,7 +62,7 @@ void GameBoard::ApplyPreset(BoardPreset preset) {
       givenFontSize = bigNumberFontSize = 20;
       candidateFontSize = 10;
       candidateFontColor = colors::kBlack;
-      errorColor = 239;
+      errorColor = colors::kErrorRed;
       highlightColor = 9813909;
       if (preset == BoardPreset::MainWindow) {
         fontName = "Arial";
@@ -174,6 +174,7 @@ void GameBoard::PaintPencil() {
     if (c.state == CellState::Open) {
       c.ShowCandidatePanels();
     } else {
+      c.HidePanels();  // a placed digit never shows a small copy of itself
       PaintPlacedOf(c);
     }
   }

@@ -13,7 +13,7 @@ namespace vexlo {
 class Game;
 
 // Painted straight onto the backgrounds; it stays until the next colour repaint.
-inline constexpr Color kCheckErrorColor = Rgb(254, 0, 0);
+inline constexpr Color kCheckErrorColor = colors::kErrorRed;
 
 struct ErrorCheckResult {
   int wrongCells = 0;           // cells painted in kCheckErrorColor

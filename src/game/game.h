@@ -127,6 +127,8 @@ class Game {
   // ---- Mouse over the board ----
   void SetCellHover(int row, int col, bool entered);
   void SetPanelHover(int row, int col, int digit, bool entered);
+  // The pointer left the board: its explanation goes, the open tile's stays.
+  void LeaveBoard();
 
   // ---- Status bar help ----
   void ShowStatusHelp(std::string text) { statusText = std::move(text); }

@@ -42,4 +42,8 @@ void Game::SetPanelHover(int row, int col, int digit, bool entered) {
   if (entered) ShowStatusHelp(LangText(marking.on.checked ? "msg_color" : "msg_notcolor"));
 }
 
+void Game::LeaveBoard() {
+  if (statusText != LangText("howtoclosetile")) ClearStatusHelp();
+}
+
 }  // namespace vexlo

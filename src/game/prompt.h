@@ -7,6 +7,13 @@
 
 namespace vexlo {
 
+// The files a file dialog lists first: `description (*.extension)`; "All files" is always the
+// second choice, so any file can still be picked.
+struct FileFilter {
+  std::string description;
+  std::string extension;  // without the dot
+};
+
 class Prompt {
  public:
   virtual ~Prompt() = default;
@@ -23,11 +30,15 @@ class Prompt {
   // A plain message with one text.
   virtual void Tell(const std::string& text) = 0;
 
-  // A file chosen in an open or a save dialog that starts in `folder`; empty when the player
-  // cancels. The save dialog asks no overwrite question of its own: the game asks that.
-  // Without a front end nothing is chosen.
-  virtual std::string ChooseOpenFile(const std::string& folder) { return Cancelled(folder); }
-  virtual std::string ChooseSaveFile(const std::string& folder) { return Cancelled(folder); }
+  // A file chosen in an open or a save dialog that starts in `folder` and lists `filter`'s
+  // files first; empty when the player cancels. The save dialog asks no overwrite question of
+  // its own: the game asks that. Without a front end nothing is chosen.
+  virtual std::string ChooseOpenFile(const std::string& folder, const FileFilter& filter) {
+    return Cancelled(folder, filter);
+  }
+  virtual std::string ChooseSaveFile(const std::string& folder, const FileFilter& filter) {
+    return Cancelled(folder, filter);
+  }
 
   // A line typed into an input box with a title, a prompt and an initial text; nothing when
   // the player cancels.
@@ -38,7 +49,7 @@ class Prompt {
   }
 
  private:
-  static std::string Cancelled(const std::string&) { return {}; }
+  static std::string Cancelled(const std::string&, const FileFilter&) { return {}; }
 };
 
 }  // namespace vexlo

@@ -19,9 +19,26 @@ ReplayData CurrentReplay(const Game& game) {
   return replay;
 }
 
+namespace {
+
+FileFilter ReplayFilter(const Game& game) {
+  return {game.LangText("msg_replay_files"), kReplayExtension};
+}
+
+}  // namespace
+
+fs::path ReplayFileName(const fs::path& chosen) {
+  if (chosen.has_extension()) return chosen;
+  fs::path named = chosen;
+  named += std::string(".") + kReplayExtension;
+  return named;
+}
+
 void SaveReplay(Game& game) {
-  const std::string chosen = game.prompt().ChooseSaveFile(game.dataFolder + kReplayFolder);
-  if (chosen.empty()) return;
+  const std::string picked =
+      game.prompt().ChooseSaveFile(game.dataFolder + kReplayFolder, ReplayFilter(game));
+  if (picked.empty()) return;
+  const fs::path chosen = ReplayFileName(picked);
   std::error_code error;
   if (fs::exists(chosen, error) &&
       !game.prompt().AskYesNo(game.LangText("msg_frmstep_queryexits"))) {
@@ -33,7 +50,8 @@ void SaveReplay(Game& game) {
 }
 
 void LoadReplay(Game& game) {
-  const std::string chosen = game.prompt().ChooseOpenFile(game.dataFolder + kReplayFolder);
+  const std::string chosen =
+      game.prompt().ChooseOpenFile(game.dataFolder + kReplayFolder, ReplayFilter(game));
   if (chosen.empty()) return;
   if (FileResult loaded = LoadReplayFile(game, chosen); !loaded) game.prompt().Tell(loaded.error);
 }
@@ -41,8 +59,11 @@ void LoadReplay(Game& game) {
 void ContinueLastGame(Game& game) {
   const fs::path path = fs::path(game.dataFolder) / kLastGameFile;
   std::error_code error;
-  if (!fs::exists(path, error)) return;
-  LoadReplayFile(game, path);  // a failure ends it without a word
+  if (!fs::exists(path, error)) {
+    game.prompt().Tell(game.LangText("msg_no_last_game"));
+    return;
+  }
+  if (FileResult loaded = LoadReplayFile(game, path); !loaded) game.prompt().Tell(loaded.error);
 }
 
 FileResult WriteLastGame(const Game& game) {

@@ -14,19 +14,25 @@ namespace vexlo {
 
 inline constexpr const char* kLastGameFile = "lastgame.dat";
 inline constexpr const char* kReplayFolder = "replay";
+inline constexpr const char* kReplayExtension = "vxr";
+
+// The name a replay is saved under: the chosen name, with ".vxr" added when it has no
+// extension of its own.
+std::filesystem::path ReplayFileName(const std::filesystem::path& chosen);
 
 // The current game as a replay: level, givens, solution and every history step.
 ReplayData CurrentReplay(const Game& game);
 
-// "Save Replay": a file chosen in the replay folder; an existing one is replaced only after
-// the player agreed.
+// "Save Replay": a file chosen in the replay folder (see ReplayFileName); an existing one is
+// replaced only after the player agreed.
 void SaveReplay(Game& game);
 
-// "Load Replay": a damaged file is reported and leaves the current game as it was; a
-// cancelled dialog changes nothing.
+// "Load Replay": any file may be picked, replays are listed first. A damaged file is reported and
+// leaves the current game as it was; a cancelled dialog changes nothing.
 void LoadReplay(Game& game);
 
-// "Continue Your Last Game": without a readable last game nothing happens, silently.
+// "Continue Your Last Game": without a last game, or with a damaged one, the player is told
+// and the current game stays as it was.
 void ContinueLastGame(Game& game);
 
 // On closing the window. A run in which no game was played keeps the earlier last game.

@@ -1,5 +1,7 @@
 #include "game/solution_lookup.h"
 
+#include <algorithm>
+
 #include "core/solver.h"
 #include "game/board_walk.h"
 
@@ -13,12 +15,6 @@ bool IsSolutionText(std::string_view text) {
     if (ch < '1' || ch > '9') return false;
   }
   return true;
-}
-
-void AddRows(std::vector<std::string>& lines, std::string_view solution) {
-  for (std::size_t at = 0; at < 81; at += 9) {
-    lines.emplace_back(at < solution.size() ? solution.substr(at, 9) : std::string_view());
-  }
 }
 
 }  // namespace
@@ -82,16 +78,23 @@ void FillSolutionBoard(GameBoard& target, const GameBoard& mainBoard, std::strin
   target.FindConflict();
 }
 
-std::vector<std::string> TwoSolutionsLines(std::string_view s1, std::string_view s2,
-                                           const TextLookup& langText) {
-  std::vector<std::string> lines;
-  lines.push_back(langText ? langText("msg_frmdas_solution1") : std::string());
-  AddRows(lines, s1);
-  lines.emplace_back();
-  lines.emplace_back();
-  lines.push_back(langText ? langText("msg_frmdas_solution2") : std::string());
-  AddRows(lines, s2);
-  return lines;
+int MarkDifferingCells(GameBoard& first, GameBoard& second, std::string_view s1,
+                       std::string_view s2, Color color) {
+  int marked = 0;
+  const std::size_t cells = std::min({s1.size(), s2.size(), std::size_t{81}});
+  for (std::size_t at = 0; at < cells; ++at) {
+    if (s1[at] == s2[at]) continue;
+    const int row = static_cast<int>(at) / 9 + 1;
+    const int col = static_cast<int>(at) % 9 + 1;
+    for (GameBoard* board : {&first, &second}) {
+      board->cell(row, col).background = color;
+      board->cell(row, col).SetPanelColor(color);
+    }
+    ++marked;
+  }
+  first.Touch();
+  second.Touch();
+  return marked;
 }
 
 }  // namespace vexlo

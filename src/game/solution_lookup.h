@@ -38,9 +38,10 @@ SolutionAnswer LookUpSolution(Game& game);
 // its digit of `solution` as a big number; then the candidate repaint and the conflict check.
 void FillSolutionBoard(GameBoard& target, const GameBoard& mainBoard, std::string_view solution);
 
-// The viewer's lines: a heading, nine rows of nine digits, two empty lines, a heading and the
-// nine rows of the second solution.
-std::vector<std::string> TwoSolutionsLines(std::string_view s1, std::string_view s2,
-                                           const TextLookup& langText);
+// Shows where two solutions part: every cell whose digit differs takes `color` as its
+// background and its candidate panels' (the boards already show their solutions).
+// Returns the number of such cells.
+int MarkDifferingCells(GameBoard& first, GameBoard& second, std::string_view s1,
+                       std::string_view s2, Color color);
 
 }  // namespace vexlo

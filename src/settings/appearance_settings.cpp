@@ -74,14 +74,30 @@ AppearanceSettings ReloadAppearance(AppearanceStore& store, KeyValueStore& backe
   return *SettingsFromStore(store);
 }
 
-void ApplyAppearance(const AppearanceSettings& s, GameBoard& board) {
+AppearanceSettings ColorsInUse(const AppearanceSettings& settings) {
   namespace b = builtin_appearance;
-  board.boxColorOdd = s.backgroundDefault ? b::kBoxColorOdd : s.boxColorOdd;
-  board.boxColorEven = s.backgroundDefault ? b::kBoxColorEven : s.boxColorEven;
-  board.givenFontColor = s.fontDefault ? b::kFontFix : s.fontFix;
-  board.bigNumberFontColor = s.fontDefault ? b::kFontBig : s.fontBig;
-  board.candidateFontColor = s.fontDefault ? b::kFontCandidate : s.fontCandidate;
-  board.highlightColor = s.highlightDefault ? b::kHighlight : s.highlight;
+  AppearanceSettings s = settings;
+  if (s.backgroundDefault) {
+    s.boxColorOdd = b::kBoxColorOdd;
+    s.boxColorEven = b::kBoxColorEven;
+  }
+  if (s.fontDefault) {
+    s.fontFix = b::kFontFix;
+    s.fontBig = b::kFontBig;
+    s.fontCandidate = b::kFontCandidate;
+  }
+  if (s.highlightDefault) s.highlight = b::kHighlight;
+  return s;
+}
+
+void ApplyAppearance(const AppearanceSettings& settings, GameBoard& board) {
+  const AppearanceSettings s = ColorsInUse(settings);
+  board.boxColorOdd = s.boxColorOdd;
+  board.boxColorEven = s.boxColorEven;
+  board.givenFontColor = s.fontFix;
+  board.bigNumberFontColor = s.fontBig;
+  board.candidateFontColor = s.fontCandidate;
+  board.highlightColor = s.highlight;
   board.PaintAllCands();
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) {

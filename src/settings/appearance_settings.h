@@ -53,6 +53,11 @@ void WriteGroup(const AppearanceSettings& settings, AppearanceGroup group, Appea
 // damaged, every value goes back to its default, in the store and in the backend.
 AppearanceSettings ReloadAppearance(AppearanceStore& store, KeyValueStore& backend);
 
+// The colours a board painted with `settings` really uses: a group whose "Default Color"
+// switch is on has the built-in ones. The dialog's swatches show these, so that switching a
+// group to its own colours changes nothing until a colour is picked.
+AppearanceSettings ColorsInUse(const AppearanceSettings& settings);
+
 // Sets the board's colour properties from the settings and repaints it showing all
 // candidates; the candidate panels of open cells take their cell's background.
 void ApplyAppearance(const AppearanceSettings& settings, GameBoard& board);

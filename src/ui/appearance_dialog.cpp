@@ -148,7 +148,8 @@ void AppearanceDialog::WireControls() {
   connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void AppearanceDialog::ShowInControls(const AppearanceSettings& s) {
+void AppearanceDialog::ShowInControls(const AppearanceSettings& settings) {
+  const AppearanceSettings s = ColorsInUse(settings);
   backgroundDefaultBox_->setChecked(s.backgroundDefault);
   boxColorOddPanel_->setColor(s.boxColorOdd);
   boxColorEvenPanel_->setColor(s.boxColorEven);
@@ -195,8 +196,24 @@ void AppearanceDialog::ApplyGroup(AppearanceGroup group) {
 }
 
 void AppearanceDialog::PickPanelColor(AppearanceColorPanel* panel, AppearanceGroup group) {
-  if (auto chosen = picker_->PickColor(panel->color())) panel->setColor(*chosen);
+  if (auto chosen = picker_->PickColor(panel->color())) {
+    panel->setColor(*chosen);
+    // A colour of one's own is a choice against the default.
+    DefaultBoxOf(group)->setChecked(false);
+  }
   ApplyGroup(group);
+}
+
+QCheckBox* AppearanceDialog::DefaultBoxOf(AppearanceGroup group) const {
+  switch (group) {
+    case AppearanceGroup::Background:
+      return backgroundDefaultBox_;
+    case AppearanceGroup::Digits:
+      return digitsDefaultBox_;
+    case AppearanceGroup::Highlight:
+      break;
+  }
+  return highlightDefaultBox_;
 }
 
 void AppearanceDialog::RestoreDefaults() {

@@ -55,13 +55,15 @@ class AppearanceDialog : public QDialog {
   void WireControls();
 
   // Controls <-> settings; setting the controls runs none of their handlers.
-  void ShowInControls(const AppearanceSettings& s);
+  // The swatches show the colours in use, the built-in ones for a group on "Default Color".
+  void ShowInControls(const AppearanceSettings& settings);
   AppearanceSettings FromControls() const;
   void ApplyTo(GameBoard& board);
   // A group's controls changed: into the store, onto the preview.
   void ApplyGroup(AppearanceGroup group);
 
   void PickPanelColor(AppearanceColorPanel* panel, AppearanceGroup group);
+  QCheckBox* DefaultBoxOf(AppearanceGroup group) const;
   void RestoreDefaults();  // Default
   void AcceptSettings();   // OK
 

@@ -69,7 +69,6 @@ int TileKeyOf(const QKeyEvent& key) {
 CandidateTileWindow::CandidateTileWindow(Game& game, const ActiveLanguage& language, QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), game_(game) {
   setObjectName(QStringLiteral("frmtile"));
-  setWindowTitle(QStringLiteral("Show Candidates"));
   setFixedSize(kWidth, kHeight);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -112,6 +111,7 @@ CandidateTileWindow::CandidateTileWindow(Game& game, const ActiveLanguage& langu
 
   FollowLanguage(this, [this, &language] {
     setFont(UnifiedFont());
+    setWindowTitle(QString::fromStdString(language.LangText("frmtile.caption")));
     automaticButton_->setText(QString::fromStdString(language.LangText("frmtile.advglowbutton1")));
     FitCaption(automaticButton_);
   });

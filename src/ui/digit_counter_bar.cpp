@@ -1,10 +1,12 @@
 #include "ui/digit_counter_bar.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
 
 namespace vexlo::ui {
 
-DigitCounterBar::DigitCounterBar(QWidget* parent) : QProgressBar(parent) {
+DigitCounterBar::DigitCounterBar(int digit, QWidget* parent) : QProgressBar(parent), digit_(digit) {
   setOrientation(Qt::Vertical);
   setRange(0, 9);
   setValue(0);
@@ -38,6 +40,21 @@ void DigitCounterBar::enterEvent(QEnterEvent* event) {
 void DigitCounterBar::leaveEvent(QEvent* event) {
   QProgressBar::leaveEvent(event);
   emit left();
+}
+
+void DigitCounterBar::paintEvent(QPaintEvent* event) {
+  QProgressBar::paintEvent(event);
+  // The digit sits at the top; once the bar has grown up to it, it turns white to stay legible.
+  const QRect label(0, 1, width(), width() + 1);
+  const int filled = (height() - 2) * value() / std::max(1, maximum());
+  const bool covered = filled >= height() - label.bottom();
+  QPainter painter(this);
+  QFont font = painter.font();
+  font.setPixelSize(9);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(covered ? QColor(Qt::white) : QColor(64, 64, 64));
+  painter.drawText(label, Qt::AlignCenter, QString::number(digit_));
 }
 
 }  // namespace vexlo::ui

@@ -9,20 +9,37 @@ namespace vexlo::ui {
 
 namespace {
 
-// No filter and no default extension: the file gets exactly the name the player chose.
 std::string Chosen(const QString& file) { return QDir::toNativeSeparators(file).toStdString(); }
+
+// The filter's files first, then every file.
+QStringList NameFilters(const FileFilter& filter) {
+  const QString ext = QString::fromStdString(filter.extension);
+  return {
+      QString::fromStdString(filter.description) + QStringLiteral(" (*.") + ext + QLatin1Char(')'),
+      QApplication::translate("QFileDialog", "All Files (*)")};
+}
+
+std::string RunFileDialog(QWidget* parent, const std::string& folder, const FileFilter& filter,
+                          QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(parent, QString(), QString::fromStdString(folder));
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                     : QFileDialog::ExistingFile);
+  dialog.setNameFilters(NameFilters(filter));
+  // The game adds the extension and asks its own overwrite question.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return Chosen(dialog.selectedFiles().constFirst());
+}
 
 }  // namespace
 
-std::string MessageBoxPrompt::ChooseOpenFile(const std::string& folder) {
-  return Chosen(QFileDialog::getOpenFileName(parent_, QString(), QString::fromStdString(folder)));
+std::string MessageBoxPrompt::ChooseOpenFile(const std::string& folder, const FileFilter& filter) {
+  return RunFileDialog(parent_, folder, filter, QFileDialog::AcceptOpen);
 }
 
-std::string MessageBoxPrompt::ChooseSaveFile(const std::string& folder) {
-  // The game asks its own overwrite question.
-  return Chosen(QFileDialog::getSaveFileName(parent_, QString(), QString::fromStdString(folder),
-                                             QString(), nullptr,
-                                             QFileDialog::DontConfirmOverwrite));
+std::string MessageBoxPrompt::ChooseSaveFile(const std::string& folder, const FileFilter& filter) {
+  return RunFileDialog(parent_, folder, filter, QFileDialog::AcceptSave);
 }
 
 std::optional<std::string> MessageBoxPrompt::AskText(const std::string& title,

@@ -27,17 +27,32 @@ int CaptionRoom(const QAbstractButton* button) {
   return button->width() - 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
 }
 
-}  // namespace
-
-void FitCaption(QAbstractButton* button) {
-  QFont font = button->parentWidget() != nullptr ? button->parentWidget()->font() : button->font();
+// The largest font, from `font` down, in which the button's caption fits.
+QFont FittingFont(const QAbstractButton* button, QFont font) {
   const QString text = button->text().remove(QLatin1Char('&'));
   const int room = CaptionRoom(button);
   while (QFontMetrics(font).horizontalAdvance(text) > room &&
          font.pointSizeF() - 0.5 >= kSmallestPointSize) {
     font.setPointSizeF(font.pointSizeF() - 0.5);
   }
-  button->setFont(font);
+  return font;
+}
+
+QFont StartFont(const QAbstractButton* button) {
+  return button->parentWidget() != nullptr ? button->parentWidget()->font() : button->font();
+}
+
+}  // namespace
+
+void FitCaption(QAbstractButton* button) {
+  button->setFont(FittingFont(button, StartFont(button)));
+}
+
+void FitCaptionsAlike(std::initializer_list<QAbstractButton*> buttons) {
+  if (buttons.size() == 0) return;
+  QFont font = StartFont(*buttons.begin());
+  for (QAbstractButton* button : buttons) font = FittingFont(button, font);
+  for (QAbstractButton* button : buttons) button->setFont(font);
 }
 
 }  // namespace vexlo::ui

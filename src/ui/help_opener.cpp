@@ -42,8 +42,6 @@ constexpr std::array<CommandTopic, 13> kCommandTopics = {{
     {"lbl1", HelpTopic::Contents},    // link label under the board
 }};
 
-QString Text(const char* source) { return QCoreApplication::translate("HelpOpener", source); }
-
 QString DefaultFolder() {
   QString base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
   if (base.isEmpty()) {
@@ -111,8 +109,10 @@ std::optional<HelpTopic> HelpTopicForCommand(std::string_view controlName) {
   return std::nullopt;
 }
 
-HelpOpener::HelpOpener(QString folder, UrlOpener* opener)
-    : folder_(folder.isEmpty() ? DefaultFolder() : std::move(folder)), opener_(opener) {
+HelpOpener::HelpOpener(QString folder, UrlOpener* opener, TextLookup texts)
+    : folder_(folder.isEmpty() ? DefaultFolder() : std::move(folder)),
+      texts_(std::move(texts)),
+      opener_(opener) {
   if (opener_ == nullptr) {
     ownOpener_ = std::make_unique<DesktopUrlOpener>();
     opener_ = ownOpener_.get();
@@ -120,6 +120,11 @@ HelpOpener::HelpOpener(QString folder, UrlOpener* opener)
 }
 
 HelpOpener::~HelpOpener() = default;
+
+QString HelpOpener::Message(std::string_view key, const char* english) const {
+  const std::string text = texts_ ? texts_(key) : std::string();
+  return text.empty() ? QString::fromLatin1(english) : QString::fromStdString(text);
+}
 
 bool HelpOpener::CopyPages() {
   bool any = false;
@@ -133,7 +138,7 @@ bool HelpOpener::CopyPages() {
     any = true;
   }
   if (!any) {
-    error_ = Text("The help pages are missing from this build.");
+    error_ = Message("msg_help_missing", "The help pages are missing from this build.");
   }
   return any;
 }
@@ -144,8 +149,8 @@ QUrl HelpOpener::PrepareUrl(HelpTopic topic, Language language) {
     return {};
   }
   const HelpPage page = PageOf(topic);
-  QString path = folder_ + QLatin1Char('/') + FromView(LanguageCode(language)) +
-                 QLatin1Char('/') + FromView(page.file);
+  QString path = folder_ + QLatin1Char('/') + FromView(LanguageCode(language)) + QLatin1Char('/') +
+                 FromView(page.file);
   if (!QFileInfo::exists(path)) {
     path = folder_ + QStringLiteral("/en/") + FromView(page.file);
   }
@@ -162,8 +167,8 @@ bool HelpOpener::Open(HelpTopic topic, Language language) {
     return false;
   }
   if (!opener_->OpenUrl(url)) {
-    error_ = Text("No program was found to show the help page:") + QStringLiteral("\n\n") +
-             QDir::toNativeSeparators(url.toLocalFile());
+    error_ = Message("msg_help_no_program", "No program was found to show the help page.") +
+             QStringLiteral("\n\n") + QDir::toNativeSeparators(url.toLocalFile());
     return false;
   }
   return true;

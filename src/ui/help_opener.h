@@ -5,8 +5,10 @@
 
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "settings/language_active.h"
@@ -50,9 +52,12 @@ std::optional<HelpTopic> HelpTopicForCommand(std::string_view controlName);
 
 class HelpOpener {
  public:
+  using TextLookup = std::function<std::string(std::string_view key)>;
+
   // `folder` receives the copied pages; empty means a "help" folder in the user's cache
   // location (the temporary folder when there is none). `opener` defaults to the desktop's.
-  explicit HelpOpener(QString folder = {}, UrlOpener* opener = nullptr);
+  // `texts` gives the messages in the active language; without it they are English.
+  explicit HelpOpener(QString folder = {}, UrlOpener* opener = nullptr, TextLookup texts = {});
   ~HelpOpener();
 
   // Copies the pages and opens the topic's page in the language. False when the pages could
@@ -67,8 +72,10 @@ class HelpOpener {
 
  private:
   bool CopyPages();
+  QString Message(std::string_view key, const char* english) const;
 
   QString folder_;
+  TextLookup texts_;
   std::unique_ptr<UrlOpener> ownOpener_;
   UrlOpener* opener_;
   QString error_;

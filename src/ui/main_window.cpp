@@ -19,6 +19,7 @@
 #include "ui/clock_label.h"
 #include "ui/color_grid.h"
 #include "ui/copy_dialog.h"
+#include "ui/dialog_placement.h"
 #include "ui/digit_counter_bar.h"
 #include "ui/fit_text.h"
 #include "ui/help_opener.h"
@@ -77,7 +78,6 @@ void MainWindow::Start(const std::string& appDataRoot) {
   LoadAppearanceStore(appearanceStore_, settings);
   FollowLanguage(this, [this] { ApplyTexts(); });
   SwitchLanguage(language_, qtTexts_, RememberedLanguage());
-  setWindowTitle(QApplication::applicationDisplayName());
   game_->Start(appDataRoot);
 }
 
@@ -87,6 +87,7 @@ void MainWindow::CreateDialogs() {
   // Its creation gives the main board the player's colours.
   appearanceDialog_ = std::make_unique<AppearanceDialog>(appearanceStore_, game_->board, language_);
   appearanceDialog_->setWindowModality(Qt::ApplicationModal);
+  CentreOverOnShow(appearanceDialog_.get(), this);
   connect(appearanceDialog_.get(), &AppearanceDialog::mainBoardColoursChanged, this, [this] {
     game_->RepaintForMode();
     ShowGame();
@@ -96,9 +97,12 @@ void MainWindow::CreateDialogs() {
 // Runs now and after every change of language.
 void MainWindow::ApplyTexts() {
   ApplyLanguage(this, language_.Table());
+  // Message boxes take their caption from the display name.
+  QApplication::setApplicationDisplayName(QString::fromStdString(language_.LangText("app_title")));
+  setWindowTitle(QApplication::applicationDisplayName());
+  FitCaptionsAlike({pencilAndPaperButton_, partCandidatesButton_, allCandidatesButton_});
   for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
-           pencilAndPaperButton_, partCandidatesButton_, allCandidatesButton_, markingBox_,
-           findChild<QAbstractButton*>(QStringLiteral("bt_clearcolor"))}) {
+           markingBox_, findChild<QAbstractButton*>(QStringLiteral("bt_clearcolor"))}) {
     FitCaption(button);
   }
   const Language language = language_.Current();
@@ -193,6 +197,11 @@ void MainWindow::WireBoardHover() {
   connect(boardView_, &BoardView::cellLeft, this, [this](int row, int col) {
     game_->SetCellHover(row, col, false);
     boardView_->refresh();
+    // Qt clears "under mouse" before the leave event that reports the last cell.
+    if (!boardView_->underMouse()) {
+      game_->LeaveBoard();
+      ShowStatus();
+    }
   });
   connect(boardView_, &BoardView::panelEntered, this, [this](int row, int col, int digit) {
     game_->SetPanelHover(row, col, digit, true);
@@ -210,6 +219,7 @@ void MainWindow::WireWindowCommands() {
   OnMenu("mnAppearance", [this] { appearanceDialog_->exec(); });
   OnMenu("mnAbout", [this] {
     AboutDialog about(language_, this);
+    CentreOverOnShow(&about, this);
     about.exec();
   });
   for (const char* name : {"mnContent", "bthelp1", "bthelp2", "mnC1", "mnC2", "mnC3", "mnC4",
@@ -230,7 +240,10 @@ void MainWindow::WireWindowCommands() {
 void MainWindow::OpenHelp(const char* commandName) {
   const std::optional<HelpTopic> topic = HelpTopicForCommand(commandName);
   if (!topic) return;
-  if (!help_) help_ = std::make_unique<HelpOpener>();
+  if (!help_) {
+    help_ = std::make_unique<HelpOpener>(
+        QString(), nullptr, [this](std::string_view key) { return language_.LangText(key); });
+  }
   if (!help_->Open(*topic, language_.Current())) {
     game_->prompt().Tell(help_->errorString().toStdString());
   }
@@ -274,8 +287,12 @@ void MainWindow::ShowGame() {
   markingColorGrid_->setForegroundIndex(g.marking.colorIndex);
 
   for (int d = 1; d <= 9; ++d) {
-    digitCounterBars_[d - 1]->setValue(g.digitCounters[d - 1].placed);
-    digitCounterBars_[d - 1]->setBarColor(g.digitCounters[d - 1].color);
+    DigitCounterBar* counter = digitCounterBars_[d - 1];
+    const int placed = g.digitCounters[d - 1].placed;
+    counter->setValue(placed);
+    counter->setBarColor(g.digitCounters[d - 1].color);
+    counter->setToolTip(
+        QString::fromStdString(language_.LangText("msg_counter_placed")).arg(d).arg(placed));
   }
 
   const HistoryButtons& b = g.history.buttons;
@@ -286,6 +303,7 @@ void MainWindow::ShowGame() {
   previousStepButton_->setEnabled(b.previous);
   nextStepButton_->setEnabled(b.next);
   lastStepButton_->setEnabled(b.last);
+  for (QToolButton* command : puzzleCommands_) command->setEnabled(g.boardEnabled);
 
   levelLabel_->setText(QString::fromStdString(g.levelCaption()));
   solvedBanner_->setVisible(g.solvedBannerVisible);
@@ -304,7 +322,12 @@ void MainWindow::ShowGame() {
 
 void MainWindow::ShowStatus() {
   const std::string& text = game_->statusText;
-  statusText_->setText(QString::fromStdString(text));
+  // A text longer than the bar ends in "…" rather than being cut off mid-word.
+  const QString full = QString::fromStdString(text);
+  const QString shown =
+      statusText_->fontMetrics().elidedText(full, Qt::ElideRight, statusText_->width() - 4);
+  statusText_->setText(shown);
+  statusText_->setToolTip(shown == full ? QString() : full);
   QPalette palette = statusBar()->palette();
   palette.setColor(QPalette::Window, text.empty() ? QApplication::palette().color(QPalette::Button)
                                                   : kStatusHintColor);

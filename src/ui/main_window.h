@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "game/game.h"
 #include "hints/hint_engine.h"
@@ -145,6 +146,7 @@ class MainWindow : public QMainWindow {
   QToolButton* previousStepButton_ = nullptr;
   QToolButton* nextStepButton_ = nullptr;
   QToolButton* lastStepButton_ = nullptr;
+  std::vector<QToolButton*> puzzleCommands_;  // they act on a puzzle: off until there is one
   QMenu* languageMenu_ = nullptr;
   std::array<std::pair<Language, QAction*>, 3> languageActions_{};
 };

@@ -5,6 +5,7 @@
 
 #include "ui/board_view.h"
 #include "ui/copy_dialog.h"
+#include "ui/dialog_placement.h"
 #include "ui/hint_window.h"
 #include "ui/main_window.h"
 #include "ui/new_puzzle_dialog.h"
@@ -22,6 +23,10 @@ void MainWindow::WireBoardDialogs() {
   picturePrompt_ = std::make_unique<DialogPicturePrompt>(this);
   newPuzzleDialog_ = std::make_unique<NewPuzzleDialog>(*game_, language_);
   newPuzzleDialog_->setWindowModality(Qt::ApplicationModal);
+  for (QWidget* dialog : std::initializer_list<QWidget*>{printDialog_.get(), copyDialog_.get(),
+                                                         newPuzzleDialog_.get()}) {
+    CentreOverOnShow(dialog, this);
+  }
 
   OnClick("btShowhint", [this] {
     if (!game_->boardEnabled) return;
@@ -43,12 +48,7 @@ void MainWindow::WireBoardDialogs() {
   };
   OnClick("btprintableBoard", print);
   OnMenu("mnPrintableBoard", print);
-  auto copy = [this] {
-    copyDialog_->ShowFor(game_->board);
-    // Copying fills the empty cells with their candidates: show the board as it now is.
-    game_->RepaintForMode();
-    ShowGame();
-  };
+  auto copy = [this] { copyDialog_->ShowFor(game_->board); };
   OnClick("btcopy", copy);
   OnMenu("mnCopyPuzzleToClipboard", copy);
   auto importOrCreate = [this] {

@@ -3,6 +3,7 @@
 
 #include "game/replay_commands.h"
 #include "game/saved_game_commands.h"
+#include "ui/dialog_placement.h"
 #include "ui/main_window.h"
 #include "ui/save_game_dialog.h"
 #include "ui/saved_games_dialog.h"
@@ -13,6 +14,7 @@ void MainWindow::WireFileCommands() {
   // Created once, without a parent: the main window's language pass must not re-text it.
   savedGamesDialog_ = std::make_unique<SavedGamesDialog>(*game_, language_);
   savedGamesDialog_->setWindowModality(Qt::ApplicationModal);
+  CentreOverOnShow(savedGamesDialog_.get(), this);
   connect(savedGamesDialog_.get(), &SavedGamesDialog::gameOpened, this, [this] {
     ShowGame();
     (game_->mode == OperationMode::AllCandidates ? allCandidatesButton_ : pencilAndPaperButton_)
@@ -32,6 +34,7 @@ void MainWindow::WireFileCommands() {
   auto saveBoard = [this] {
     SaveGameDialog dialog(language_);
     dialog.setWindowModality(Qt::ApplicationModal);
+    CentreOverOnShow(&dialog, this);
     dialog.setLevel(game_->board.level);
     if (dialog.exec() == QDialog::Accepted) {
       SaveCurrentBoard(*game_, dialog.gameName(), dialog.level());

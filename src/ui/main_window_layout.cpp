@@ -279,6 +279,9 @@ void MainWindow::CreateToolBars() {
   previousStepButton_ = findChild<QToolButton*>(QStringLiteral("btback"));
   nextStepButton_ = findChild<QToolButton*>(QStringLiteral("btnext"));
   lastStepButton_ = findChild<QToolButton*>(QStringLiteral("btlast"));
+  for (const char* name : {"btShowhint", "btcheck", "btsolve", "btRestart"}) {
+    puzzleCommands_.push_back(findChild<QToolButton*>(QString::fromLatin1(name)));
+  }
 }
 
 void MainWindow::CreateBoardPanel(QWidget* client) {
@@ -324,12 +327,13 @@ void MainWindow::CreateRightColumn(QWidget* client) {
   auto radio = [modes](const char* name, const char* caption, int top) {
     auto* button = new QRadioButton(QString::fromLatin1(caption), modes);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(6, top, 99, 18);
+    button->setGeometry(4, top, 102, 18);
     return button;
   };
-  pencilAndPaperButton_ = radio("pencilAndPaperButton", "Pencil and Paper", 17);
-  allCandidatesButton_ = radio("allCandidatesButton", "All Candidates", 35);
-  partCandidatesButton_ = radio("partCandidatesButton", "Part Candidates", 53);
+  // Clear of the frame's top line, which the title's height puts at about 17 pixels.
+  pencilAndPaperButton_ = radio("pencilAndPaperButton", "Pencil and Paper", 20);
+  allCandidatesButton_ = radio("allCandidatesButton", "All Candidates", 37);
+  partCandidatesButton_ = radio("partCandidatesButton", "Part Candidates", 54);
   pencilAndPaperButton_->setChecked(true);
 
   constexpr int kDigitLeft[] = {5, 38, 71};
@@ -350,28 +354,29 @@ void MainWindow::CreateRightColumn(QWidget* client) {
   marking->setGeometry(QRect(at(480, 219), QSize(107, 173)));
   markingBox_ = new QCheckBox(QStringLiteral("Marking"), marking);
   markingBox_->setObjectName(QStringLiteral("markingBox"));
-  markingBox_->setGeometry(6, 17, 99, 18);
+  markingBox_->setGeometry(6, 20, 99, 18);
   markingColorGrid_ = new ColorGrid(marking);
   markingColorGrid_->setObjectName(QStringLiteral("colorgrid1"));
-  markingColorGrid_->move(5, 38);
+  markingColorGrid_->move(5, 40);
   auto* clear = new QToolButton(marking);
   clear->setObjectName(QStringLiteral("bt_clearcolor"));
   clear->setText(QStringLiteral("Clear Marking"));
   clear->setGeometry(5, 143, 97, 24);
 
-  // The "?" buttons sit on the frames of the two groups, beside their titles.
+  // The "?" buttons sit on the frames of the two groups, after their titles.
   for (auto [name, top] : {std::pair{"bthelp1", 37}, std::pair{"bthelp2", 217}}) {
     auto* help = new QToolButton(column);
     help->setObjectName(QString::fromLatin1(name));
     help->setText(QStringLiteral("?"));
-    help->setGeometry(QRect(at(565, top), QSize(16, 16)));
+    // At the frame's right end, clear of the longest title.
+    help->setGeometry(QRect(at(571, top), QSize(16, 16)));
     help->setAutoRaise(true);
     help->raise();
   }
 
   // The digit counters, counter 1 leftmost, alternately 12 and 13 pixels apart.
   for (int d = 1, left = 481; d <= 9; ++d) {
-    auto* counter = new DigitCounterBar(column);
+    auto* counter = new DigitCounterBar(d, column);
     counter->setObjectName(QStringLiteral("ProgressBar%1").arg(d));
     counter->move(at(left, 432));
     digitCounterBars_[d - 1] = counter;

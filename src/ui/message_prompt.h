@@ -16,8 +16,8 @@ class MessageBoxPrompt : public Prompt {
   bool AskYesNo(const std::string& text) override;
   bool AskYesNoCaptioned(const std::string& text, const std::string& caption) override;
   void Tell(const std::string& text) override;
-  std::string ChooseOpenFile(const std::string& folder) override;
-  std::string ChooseSaveFile(const std::string& folder) override;
+  std::string ChooseOpenFile(const std::string& folder, const FileFilter& filter) override;
+  std::string ChooseSaveFile(const std::string& folder, const FileFilter& filter) override;
   std::optional<std::string> AskText(const std::string& title, const std::string& label,
                                      const std::string& initial) override;
 

@@ -6,9 +6,15 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QStandardPaths>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -26,11 +32,10 @@ namespace {
 
 constexpr std::string_view kDialogName = "frmprintselect";
 
-const DialogTexts kTexts = {
-    kDialogName,
-    {"RadioGroup1", "RadioButton1", "RadioButton2", "pg2", "SpeedButton1", "SpeedButton2"},
-    {"pg2"},
-    {}};
+const DialogTexts kTexts = {kDialogName,
+                            {"RadioGroup1", "RadioButton1", "RadioButton2", "pg2", "SpeedButton2"},
+                            {"pg2"},
+                            {}};
 
 QRadioButton* NamedRadio(const char* name, QWidget* parent) {
   auto* button = new QRadioButton(parent);
@@ -51,6 +56,28 @@ bool WritePage(const QString& path, const std::vector<std::string>& lines, QStri
     return false;
   }
   return true;
+}
+
+QPageSize::PageSizeId PageSizeOf(PaperSize paper) {
+  switch (paper) {
+    case PaperSize::A3:
+      return QPageSize::A3;
+    case PaperSize::A2:
+      return QPageSize::A2;
+    case PaperSize::A4:
+      break;
+  }
+  return QPageSize::A4;
+}
+
+QString WithPdfExtension(const QString& chosen) {
+  return QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".pdf") : chosen;
+}
+
+QPushButton* NamedButton(const char* name, QWidget* parent) {
+  auto* button = new QPushButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  return button;
 }
 
 }  // namespace
@@ -88,20 +115,24 @@ PrintDialog::PrintDialog(const ActiveLanguage& language, Prompt& prompt, UrlOpen
   }
   paperItems_[0]->setChecked(true);
 
-  okButton_ = new QPushButton(this);
-  okButton_->setObjectName(QStringLiteral("SpeedButton1"));
-  okButton_->setDefault(true);
-  cancelButton_ = new QPushButton(this);
-  cancelButton_->setObjectName(QStringLiteral("SpeedButton2"));
-  connect(okButton_, &QPushButton::clicked, this, [this] { PrintBoard(); });
+  previewButton_ = NamedButton("printPreviewButton", this);
+  previewButton_->setDefault(true);
+  pdfButton_ = NamedButton("savePdfButton", this);
+  browserButton_ = NamedButton("SpeedButton1", this);
+  cancelButton_ = NamedButton("SpeedButton2", this);
+  connect(previewButton_, &QPushButton::clicked, this, [this] { PreviewAndPrint(); });
+  connect(pdfButton_, &QPushButton::clicked, this, [this] { SaveAsPdf(); });
+  connect(browserButton_, &QPushButton::clicked, this, [this] { OpenInBrowser(); });
   connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* groups = new QHBoxLayout;
   groups->addWidget(styleGroup_);
   groups->addWidget(paperSizeGroup_);
   auto* buttons = new QHBoxLayout;
+  buttons->addWidget(previewButton_);
+  buttons->addWidget(pdfButton_);
+  buttons->addWidget(browserButton_);
   buttons->addStretch();
-  buttons->addWidget(okButton_);
   buttons->addWidget(cancelButton_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(groups);
@@ -110,6 +141,9 @@ PrintDialog::PrintDialog(const ActiveLanguage& language, Prompt& prompt, UrlOpen
 
   FollowLanguage(this, [this] {
     ApplyDialogTexts(this, language_.Table(), kTexts);
+    previewButton_->setText(QString::fromStdString(Text("frmprintselect.preview")));
+    pdfButton_->setText(QString::fromStdString(Text("frmprintselect.pdf")));
+    browserButton_->setText(QString::fromStdString(Text("frmprintselect.browser")));
     UnifyFonts(this);
     // The style frame has a bold caption; its choices stay plain.
     QFont bold = styleGroup_->font();
@@ -136,22 +170,68 @@ PaperSize PrintDialog::Paper() const {
   return PaperSize::A4;
 }
 
-bool PrintDialog::PrintBoard() {
+void PrintDialog::RenderPage(QPagedPaintDevice& device) const {
+  if (board_ == nullptr) return;
+  const std::string html =
+      JoinLinesCrLf(BuildPrintPage(*board_, PrintBuilderFor(Style(), Paper()), language_.Table()));
+  device.setPageSize(QPageSize(PageSizeOf(Paper())));
+  device.setPageOrientation(QPageLayout::Portrait);
+  QTextDocument page;
+  page.setHtml(QString::fromStdString(html));
+  page.print(&device);
+}
+
+void PrintDialog::PreviewAndPrint() {
+  if (board_ == nullptr) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(PageSizeOf(Paper())));
+  QPrintPreviewDialog preview(&printer, this);
+  preview.setWindowTitle(previewButton_->text().remove(QLatin1Char('&')));
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+          [this](QPrinter* target) { RenderPage(*target); });
+  preview.exec();
+}
+
+bool PrintDialog::SaveAsPdf() {
+  if (board_ == nullptr) return false;
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const std::string picked = prompt_.ChooseSaveFile(folder.toStdString(), {"PDF", "pdf"});
+  if (picked.empty()) return false;
+  const QString path = WithPdfExtension(QString::fromStdString(picked));
+  if (QFileInfo::exists(path) && !prompt_.AskYesNo(Text("msg_frmstep_queryexits"))) return false;
+
+  // Written beside the target and renamed at the end: an old PDF is never left half-replaced.
+  QSaveFile file(path);
+  bool written = file.open(QIODevice::WriteOnly);
+  if (written) {
+    QPdfWriter pdf(&file);
+    pdf.setCreator(QGuiApplication::applicationDisplayName());
+    RenderPage(pdf);
+  }
+  written = written && file.commit();
+  if (!written) {
+    prompt_.Tell(Text("msg_pdf_not_written") + "\n\n" +
+                 QDir::toNativeSeparators(path).toStdString() + "\n" +
+                 file.errorString().toStdString());
+  }
+  return written;
+}
+
+bool PrintDialog::OpenInBrowser() {
   if (board_ == nullptr) return false;
   const std::vector<std::string> page =
       BuildPrintPage(*board_, PrintBuilderFor(Style(), Paper()), language_.Table());
   const QString path = PrintPagePath();
   QString error;
   if (!WritePage(path, page, error)) {
-    prompt_.Tell(QCoreApplication::translate("PrintDialog",
-                                             "The printable page could not be written to "
-                                             "%1: %2")
-                     .arg(QDir::toNativeSeparators(path), error)
-                     .toStdString());
+    prompt_.Tell(Text("msg_print_page_not_written") + "\n\n" +
+                 QDir::toNativeSeparators(path).toStdString() + "\n" + error.toStdString());
     return false;
   }
-  // Whether a program showed the page is the desktop's business; nothing is reported.
-  opener_->OpenUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+  if (!opener_->OpenUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()))) {
+    prompt_.Tell(Text("msg_no_browser") + "\n\n" + QDir::toNativeSeparators(path).toStdString());
+    return false;
+  }
   return true;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// "Printable Board": choose the style and the paper size, then the board is written as an HTML
-// page to the temporary folder and opened in the program that shows web pages, where the
-// player prints it. The dialog stays open after OK so that another size or style can follow;
-// "Cancel" closes it. Keep one dialog for the whole run: the paper size is remembered in it.
+// "Printable Board": choose the style and the paper size, then print the board's page through
+// a print preview (with the system's print dialog), save it as a PDF file, or write it as an
+// HTML page to the temporary folder and open it in the program that shows web pages. The
+// dialog stays open after each so that another size or style can follow; "Cancel" closes it.
+// Keep one dialog for the whole run: the paper size is remembered in it.
 
 #include <QDialog>
 #include <QString>
@@ -13,6 +14,7 @@
 #include "storage/print_page.h"
 
 class QGroupBox;
+class QPagedPaintDevice;
 class QPushButton;
 class QRadioButton;
 
@@ -45,9 +47,19 @@ class PrintDialog : public QDialog {
   PrintStyle Style() const;
   PaperSize Paper() const;
 
-  // OK: builds the page of the board in the chosen style and size, writes it and opens it.
-  // False when there is no board or the page could not be written (the player is told).
-  bool PrintBoard();
+  // Builds the page of the board in the chosen style and size, writes it and opens it in
+  // the browser. False when there is no board, or the page could not be written or opened
+  // (the player is told).
+  bool OpenInBrowser();
+  // The print preview of the page; its print button opens the system's print dialog.
+  void PreviewAndPrint();
+  // Asks for a file name and writes the page there as a PDF file, whole or not at all.
+  // False when there is no board, the player cancelled, or the file could not be written
+  // (the player is told).
+  bool SaveAsPdf();
+
+  // Lays the page out on `device` in the chosen style, one sheet of the chosen paper.
+  void RenderPage(QPagedPaintDevice& device) const;
 
  private:
   const ActiveLanguage& language_;
@@ -61,8 +73,12 @@ class PrintDialog : public QDialog {
   QRadioButton* withCandidatesButton_ = nullptr;  // With Candidates
   QGroupBox* paperSizeGroup_ = nullptr;           // A4, A3, A2
   std::array<QRadioButton*, 3> paperItems_{};
-  QPushButton* okButton_ = nullptr;      // OK
-  QPushButton* cancelButton_ = nullptr;  // Cancel
+  QPushButton* previewButton_ = nullptr;  // Print Preview...
+  QPushButton* pdfButton_ = nullptr;      // Save as PDF...
+  QPushButton* browserButton_ = nullptr;  // Open in Browser
+  QPushButton* cancelButton_ = nullptr;   // Cancel
+
+  std::string Text(std::string_view key) const { return language_.LangText(key); }
 };
 
 }  // namespace vexlo::ui

@@ -32,7 +32,7 @@ SaveGameDialog::SaveGameDialog(const ActiveLanguage& language, QWidget* parent) 
 
   nameLabel_ = new QLabel(this);
   nameLabel_->setObjectName(QStringLiteral("Label1"));
-  nameEdit = new QLineEdit(QStringLiteral("New Game"), this);
+  nameEdit = new QLineEdit(this);
   nameEdit->setObjectName(QStringLiteral("Edit1"));
   nameEdit->selectAll();
   nameLabel_->setBuddy(nameEdit);
@@ -77,6 +77,13 @@ SaveGameDialog::SaveGameDialog(const ActiveLanguage& language, QWidget* parent) 
 
   FollowLanguage(this, [this, &language] {
     ApplyDialogTexts(this, language.Table(), kTexts);
+    // The offered name follows the language until the player types one.
+    const QString offered = QString::fromStdString(language.LangText("frmsave.defaultname"));
+    if (nameEdit->text() == offeredName_) {
+      nameEdit->setText(offered);
+      nameEdit->selectAll();
+    }
+    offeredName_ = offered;
     UnifyFonts(this);
   });
 }

@@ -33,6 +33,7 @@ class SaveGameDialog : public QDialog {
   QPushButton* cancelButton = nullptr;  // Cancel
 
  private:
+  QString offeredName_;
   QLabel* nameLabel_ = nullptr;
   QGroupBox* levelGroup_ = nullptr;
   QButtonGroup* levels_ = nullptr;

@@ -3,6 +3,7 @@
 #include "game/error_check.h"
 #include "game/solution_lookup.h"
 #include "ui/board_view.h"
+#include "ui/dialog_placement.h"
 #include "ui/solution_dialog.h"
 #include "ui/two_solutions_dialog.h"
 
@@ -22,13 +23,13 @@ void LookUpSolution(Game& game, const ActiveLanguage& language, QWidget* parent)
   const SolutionAnswer answer = vexlo::LookUpSolution(game);
   if (answer.show == SolutionShow::Board) {
     SolutionDialog window(language, parent);
+    CentreOverOnShow(&window, parent);
     window.ShowSolution(game.board, answer.solution);
     window.exec();
   } else if (answer.show == SolutionShow::TwoSolutions) {
     TwoSolutionsDialog viewer(language, parent);
-    viewer.SetLines(
-        TwoSolutionsLines(answer.solution, answer.second,
-                          [&game](std::string_view key) { return game.LangText(key); }));
+    CentreOverOnShow(&viewer, parent);
+    viewer.ShowSolutions(game.board, answer.solution, answer.second);
     viewer.exec();
   }
 }

@@ -1,17 +1,19 @@
 #pragma once
-// The multiple-solutions viewer: two different solutions of a puzzle as nine lines of digits
-// each, for a puzzle typed in that has more than one.
+// The multiple-solutions viewer: two different solutions of a typed-in puzzle on two boards
+// side by side, the givens in their fixed style and the cells where they differ marked.
 
 #include <QDialog>
-#include <string>
-#include <vector>
+#include <string_view>
 
+#include "board/game_board.h"
 #include "settings/language_active.h"
 
-class QPlainTextEdit;
+class QLabel;
 class QPushButton;
 
 namespace vexlo::ui {
+
+class BoardView;
 
 class TwoSolutionsDialog : public QDialog {
   Q_OBJECT
@@ -20,10 +22,22 @@ class TwoSolutionsDialog : public QDialog {
   // `language` is the program's active table; it must outlive the window.
   explicit TwoSolutionsDialog(const ActiveLanguage& language, QWidget* parent = nullptr);
 
-  void SetLines(const std::vector<std::string>& lines);
+  // Fills both boards from the givens of `mainBoard` and the two solutions (81 digits each)
+  // and marks the cells where they differ; returns how many do.
+  int ShowSolutions(const GameBoard& mainBoard, std::string_view first, std::string_view second);
 
-  QPlainTextEdit* solutionsText = nullptr;
+  GameBoard& firstBoard() { return first_; }
+  GameBoard& secondBoard() { return second_; }
+
+  QLabel* firstHeading = nullptr;
+  QLabel* secondHeading = nullptr;
+  BoardView* firstView = nullptr;
+  BoardView* secondView = nullptr;
   QPushButton* closeButton = nullptr;
+
+ private:
+  GameBoard first_{BoardPreset::Solution};
+  GameBoard second_{BoardPreset::Solution};
 };
 
 }  // namespace vexlo::ui

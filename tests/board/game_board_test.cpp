@@ -46,9 +46,9 @@ TEST(BoardConstructionTest, PresetsCarryTheirDisplaySettings) {
   };
   const Expect cases[] = {
       {BoardPreset::Default, 16777215, 16759739, 25, 25, 12, 128, 732916, 11654065, "Tahoma"},
-      {BoardPreset::MainWindow, 14284791, 14284791, 20, 20, 10, 0, 239, 9813909, "Arial"},
+      {BoardPreset::MainWindow, 14284791, 14284791, 20, 20, 10, 0, 8421631, 9813909, "Arial"},
       {BoardPreset::ImportCreate, 16777215, 16759739, 25, 18, 10, 111666, 254, 9813909, "Tahoma"},
-      {BoardPreset::Solution, 14284791, 14284791, 20, 20, 10, 0, 239, 9813909, "Tahoma"},
+      {BoardPreset::Solution, 14284791, 14284791, 20, 20, 10, 0, 8421631, 9813909, "Tahoma"},
   };
   for (const Expect& e : cases) {
     const GameBoard b(e.preset);

@@ -346,6 +346,11 @@ TEST(StatusHints, FollowTheModeTheCellAndMarking) {
   EXPECT_EQ(f.game.statusText, f.game.LangText("msg_notcolor"));
   f.game.SetPanelHover(1, 3, 2, false);
   EXPECT_FALSE(f.cell(1, 3).panel(2).hovered);
+  f.game.LeaveBoard();  // the explanation does not outlive the pointer's stay
+  EXPECT_EQ(f.game.statusText, "");
+  f.game.ShowStatusHelp(f.game.LangText("howtoclosetile"));
+  f.game.LeaveBoard();  // the open tile's help stays
+  EXPECT_EQ(f.game.statusText, f.game.LangText("howtoclosetile"));
 }
 
 }  // namespace

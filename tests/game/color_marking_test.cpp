@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/board_walk.h"
+#include "game/error_check.h"
 #include "game/replay_commands.h"
 #include "game/saved_game_commands.h"
 #include "game_fixture.h"
@@ -43,6 +44,13 @@ struct MarkingFixture : GameFixture {
     return count;
   }
 };
+
+TEST(Marks, NoMarkingColourIsTheErrorColour) {
+  for (Color marking : kColorGridColors) {
+    EXPECT_NE(marking, GameBoard(BoardPreset::MainWindow).errorColor);
+    EXPECT_NE(marking, kCheckErrorColor);
+  }
+}
 
 TEST(MarkCell, PaintsAGivenYellowWithoutAnEntryOrAHistoryStep) {
   MarkingFixture f;

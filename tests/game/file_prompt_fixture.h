@@ -18,9 +18,16 @@ class FilePrompt : public ScriptedPrompt {
   std::vector<std::string> dialogFolders;
   std::deque<std::optional<std::string>> texts;
   std::vector<std::string> inputs;  // title, prompt and initial text of each input box
+  FileFilter lastFilter;            // of the last file dialog
 
-  std::string ChooseOpenFile(const std::string& folder) override { return NextFile(folder); }
-  std::string ChooseSaveFile(const std::string& folder) override { return NextFile(folder); }
+  std::string ChooseOpenFile(const std::string& folder, const FileFilter& filter) override {
+    lastFilter = filter;
+    return NextFile(folder);
+  }
+  std::string ChooseSaveFile(const std::string& folder, const FileFilter& filter) override {
+    lastFilter = filter;
+    return NextFile(folder);
+  }
 
   std::optional<std::string> AskText(const std::string& title, const std::string& label,
                                      const std::string& initial) override {

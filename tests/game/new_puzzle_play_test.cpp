@@ -49,9 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, CheckPuzzle,
     ::testing::Values(CheckCase{"unique", std::string(kPuzzle), Uniqueness::Unique, "Check OK"},
                       CheckCase{"several", std::string(kTwoSolutionPuzzle), Uniqueness::Several,
-                                "This puzzle has multiple solution"},
+                                "This puzzle has multiple solutions."},
                       CheckCase{"empty", std::string(81, '0'), Uniqueness::Several,
-                                "This puzzle has multiple solution"},
+                                "This puzzle has multiple solutions."},
                       CheckCase{"clash", "55" + std::string(kPuzzle.substr(2)),
                                 Uniqueness::NoSolution, "Puzzle is not solvable"},
                       CheckCase{"filled", std::string(kSolution), Uniqueness::Unique, "Check OK"},
@@ -154,7 +154,7 @@ TEST(NewPuzzlePlay, SeveralSolutionsAskFirstAndStoreNoSolution) {
   EXPECT_TRUE(PlayNewPuzzle(f.game, f.newPuzzleBoard));
   EXPECT_EQ(f.prompt.questions,
             std::vector<std::string>(
-                2, "This Puzzle has multiple solutions,Do you want to solve it anyway?"));
+                2, "This puzzle has multiple solutions. Do you want to solve it anyway?"));
   EXPECT_EQ(f.game.puzzle.GetPuzzle(), kTwoSolutionPuzzle);
   EXPECT_EQ(f.game.puzzle.GetSolution(), "");
   EXPECT_EQ(f.game.board.level, kUnknownLevel);

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 struct ReplayFixture : FileGameFixture {
   fs::path Replay(const std::string& name) const {
-    return fs::path(game.dataFolder) / kReplayFolder / name;
+    return fs::path(game.dataFolder) / kReplayFolder / (name + ".vxr");
   }
   fs::path LastGame() const { return fs::path(game.dataFolder) / kLastGameFile; }
 };
@@ -82,6 +82,14 @@ TEST(SaveReplay, LoadingItBackShowsTheLastOfAllStepsWithLevelAndClock) {
   EXPECT_EQ(f.game.levelCaption(), "  Level:Tough");
   EXPECT_EQ(f.game.puzzle.GetSolution(), kSolution);
   EXPECT_EQ(f.game.puzzle.GetPuzzle(), kPuzzle);
+  // Placed digits show as big numbers only, without a small copy in their panels.
+  for (int row = 1; row <= 9; ++row) {
+    for (int col = 1; col <= 9; ++col) {
+      const BoardCell& cell = f.game.board.cell(row, col);
+      if (cell.state == CellState::Open) continue;
+      for (int d = 1; d <= 9; ++d) EXPECT_FALSE(cell.panel(d).visible) << row << col << d;
+    }
+  }
   EXPECT_TRUE(f.game.history.buttons.previous && f.game.history.buttons.first);
   EXPECT_FALSE(f.game.history.buttons.next || f.game.history.buttons.last);
   EXPECT_TRUE(f.game.history.buttons.startBranch);
@@ -94,6 +102,28 @@ TEST(SaveReplay, LoadingItBackShowsTheLastOfAllStepsWithLevelAndClock) {
   f.prompt.files = {f.Replay("again").string()};
   SaveReplay(f.game);
   EXPECT_EQ(ReadBytes(f.Replay("again")), bytes);
+}
+
+TEST(SaveReplay, NamesWithoutExtensionGetVxrAndAnyFileLoads) {
+  ReplayFixture f;
+  PlayToughGame(f.game);
+  const fs::path folder = fs::path(f.game.dataFolder) / kReplayFolder;
+  f.prompt.files = {(folder / "plain").string(), (folder / "mine.rep").string()};
+  SaveReplay(f.game);
+  EXPECT_EQ(f.prompt.lastFilter.extension, "vxr");
+  EXPECT_EQ(f.prompt.lastFilter.description, "Vexlo replays");
+  SaveReplay(f.game);
+  EXPECT_TRUE(fs::exists(folder / "plain.vxr"));
+  EXPECT_FALSE(fs::exists(folder / "plain"));
+  EXPECT_TRUE(fs::exists(folder / "mine.rep"));  // a name of the player's own stays
+
+  // A file without the extension (as older versions saved them) still loads.
+  fs::rename(folder / "plain.vxr", folder / "old");
+  f.game.NewGame(0);
+  f.prompt.files = {(folder / "old").string()};
+  LoadReplay(f.game);
+  EXPECT_TRUE(f.prompt.messages.empty());
+  EXPECT_EQ(f.game.board.level, 3);
 }
 
 TEST(LoadReplay, KeepsAllStepsWhenTheLastHoldsNoBigNumber) {
@@ -142,7 +172,7 @@ TEST(SaveReplay, OverwritesOnlyAfterYes) {
   f.prompt.answers = {false};
   SaveReplay(f.game);
   EXPECT_EQ(f.prompt.questions,
-            std::vector<std::string>{"This File name already exits,OK to overwrite it?"});
+            std::vector<std::string>{"A file with this name already exists. OK to overwrite it?"});
   EXPECT_EQ(ReadBytes(f.Replay("old")), "keep me\r\n");
 
   f.prompt.files = {f.Replay("old").string()};
@@ -189,7 +219,7 @@ const std::string kGoodStep = Step('3');
 
 class DamagedReplay : public ::testing::TestWithParam<DamagedFile> {};
 
-// Load Replay names the fault; Continue stays silent; neither touches the game.
+// Load Replay and Continue name the fault; neither touches the game.
 TEST_P(DamagedReplay, LeavesTheCurrentGameAsItWas) {
   ReplayFixture f;
   PlayToughGame(f.game);
@@ -204,7 +234,8 @@ TEST_P(DamagedReplay, LeavesTheCurrentGameAsItWas) {
   ASSERT_EQ(f.prompt.messages.size(), 1u);
   EXPECT_NE(f.prompt.messages[0].find("bad"), std::string::npos);
   ContinueLastGame(f.game);
-  EXPECT_EQ(f.prompt.messages.size(), 1u);
+  ASSERT_EQ(f.prompt.messages.size(), 2u);
+  EXPECT_NE(f.prompt.messages[1].find(kLastGameFile), std::string::npos);
 
   EXPECT_EQ(f.game.history.steps(), history);
   EXPECT_EQ(WriteBoardState(f.game.board), board);
@@ -256,12 +287,12 @@ TEST(LastGame, ClosingWritesItAndContinueResumesIt) {
   EXPECT_TRUE(next.prompt.messages.empty());
 }
 
-TEST(LastGame, ClosingRightAfterStartThenContinueShowsNothing) {
+TEST(LastGame, ClosingRightAfterStartThenContinueSaysThereIsNone) {
   ReplayFixture f;
   f.game.SaveOnClose();
   ContinueLastGame(f.game);
   EXPECT_FALSE(f.game.boardEnabled);
-  EXPECT_TRUE(f.prompt.messages.empty());
+  EXPECT_EQ(f.prompt.messages, std::vector<std::string>{"There is no last game to continue."});
   EXPECT_FALSE(f.game.history.HoldsGame());
 }
 

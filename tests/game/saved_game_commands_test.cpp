@@ -77,7 +77,7 @@ TEST(SaveCurrentBoard, ReplacesANameInUseOnlyAfterYesAndMovesItToTheEnd) {
 
   f.prompt.answers = {false};
   SaveCurrentBoard(f.game, "a", 4);
-  EXPECT_EQ(f.prompt.questions.back(), "This Game board name already exits,OK to overwrite it?");
+  EXPECT_EQ(f.prompt.questions.back(), "A game with this name already exists. OK to overwrite it?");
   EXPECT_EQ(ReadBytes(f.Games()), before);
 
   f.prompt.answers = {true};
@@ -170,7 +170,7 @@ TEST(RenameSavedGame, AsksAgainWhileTheNameIsTaken) {
   f.prompt.inputs.clear();
   f.prompt.texts = {"two", "One"};
   EXPECT_EQ(RenameSavedGame(f.game, "one"), "One");
-  EXPECT_EQ(f.prompt.messages, std::vector<std::string>{"This Game board name already exits"});
+  EXPECT_EQ(f.prompt.messages, std::vector<std::string>{"A game with this name already exists."});
   EXPECT_EQ(f.prompt.inputs, std::vector<std::string>(2, "Sudoku|Enter New Game Name|one"));
   EXPECT_EQ(f.Names(), (std::vector<std::string>{"One", "two"}));
 }

@@ -51,36 +51,38 @@ TEST(ShowSolution, TypedInPuzzleIsSolvedEveryTime) {
   EXPECT_TRUE(f.prompt.messages.empty());
 }
 
-TEST(ShowSolution, TwoSolutionsAreToldThenListedAsTwoBlocks) {
+TEST(ShowSolution, TwoSolutionsAreToldAndTheirDifferencesMarked) {
   GameFixture f;
   PlayPuzzle(f.game, kTwoSolutionPuzzle, {}, OperationMode::PencilAndPaper);
   f.prompt.answers = {true};
   const SolutionAnswer answer = LookUpSolution(f.game);
   ASSERT_EQ(answer.show, SolutionShow::TwoSolutions);
-  EXPECT_EQ(f.prompt.messages, std::vector<std::string>{
-                                   "This Puzzle has at least two solutions,Press OK to view it."});
-
-  const auto lines = TwoSolutionsLines(answer.solution, answer.second, EnglishText());
-  ASSERT_EQ(lines.size(), 22u);
-  EXPECT_EQ(lines[0], "Solution 1:");
-  EXPECT_EQ(lines[10], "");
-  EXPECT_EQ(lines[11], "");
-  EXPECT_EQ(lines[12], "Solution 2:");
-  std::string first, second;
-  for (int i = 0; i < 9; ++i) {
-    EXPECT_EQ(lines[1 + i].size(), 9u);
-    first += lines[1 + i];
-    second += lines[13 + i];
-  }
-  EXPECT_EQ(first, answer.solution);
-  EXPECT_EQ(second, answer.second);
-  EXPECT_NE(first, second);
+  EXPECT_EQ(
+      f.prompt.messages,
+      std::vector<std::string>{"This puzzle has at least two solutions. Press OK to view them."});
+  ASSERT_NE(answer.solution, answer.second);
   // Both fit the givens.
   for (std::size_t i = 0; i < 81; ++i) {
     if (kTwoSolutionPuzzle[i] == '0') continue;
-    EXPECT_EQ(first[i], kTwoSolutionPuzzle[i]);
-    EXPECT_EQ(second[i], kTwoSolutionPuzzle[i]);
+    EXPECT_EQ(answer.solution[i], kTwoSolutionPuzzle[i]);
+    EXPECT_EQ(answer.second[i], kTwoSolutionPuzzle[i]);
   }
+
+  GameBoard first(BoardPreset::Solution), second(BoardPreset::Solution);
+  FillSolutionBoard(first, f.game.board, answer.solution);
+  FillSolutionBoard(second, f.game.board, answer.second);
+  constexpr Color kMark = Rgb(1, 2, 3);
+  const int marked = MarkDifferingCells(first, second, answer.solution, answer.second, kMark);
+  int differing = 0;
+  for (std::size_t i = 0; i < 81; ++i) {
+    const int row = static_cast<int>(i) / 9 + 1, col = static_cast<int>(i) % 9 + 1;
+    const bool differs = answer.solution[i] != answer.second[i];
+    differing += differs ? 1 : 0;
+    EXPECT_EQ(first.cell(row, col).background == kMark, differs) << row << col;
+    EXPECT_EQ(second.cell(row, col).background == kMark, differs) << row << col;
+  }
+  EXPECT_EQ(marked, differing);
+  EXPECT_GE(marked, 4);  // two solutions differ in at least a rectangle
 }
 
 TEST(ShowSolution, UnsolvablePuzzleIsToldAndNothingShown) {

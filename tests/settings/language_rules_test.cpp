@@ -72,7 +72,7 @@ TEST(LanguageRulesTest, BuiltInTablesThroughThePasses) {
   EXPECT_EQ(PassText(TextPass::SpeedButtons, en, "bt_clearcolor"), "Clear Marking");
 
   const LanguageTable ja = BuiltInTable(Language::Japanese);
-  EXPECT_EQ(PassText(TextPass::MenuItems, ja, "mnFile"), "ファイル");
+  EXPECT_EQ(PassText(TextPass::MenuItems, ja, "mnFile"), "ファイル(&F)");
   EXPECT_EQ(PassText(TextPass::Hints, ja, "btsavepic"), "画像として保存");
   EXPECT_EQ(PassText(TextPass::Hints, ja, "bthelp1"), "ヘルプ");
   EXPECT_EQ(PassText(TextPass::Hints, ja, "btsave"), "現在の盤面を保存");
@@ -92,7 +92,7 @@ TEST(LanguageRulesTest, DialogKeysFindTheStoredEntries) {
   EXPECT_EQ(en.LangText(DialogTitleKey("frmsave")), "Save Your Game");
   EXPECT_EQ(DialogControlKey("frmImport", "Label1"), "frmImport.Label1.caption");
   EXPECT_EQ(en.LangText(DialogControlKey("frmImport", "Label1")),
-            "Enter a string of 81 numbers(you can express blanks as 0, * , '.')");
+            "Enter a string of 81 digits (blanks may be written as 0, * or .)");
   EXPECT_EQ(RadioItemKey("frmsave", "RadioGroup1", 5), "frmsave.RadioGroup1.items[5]");
   EXPECT_EQ(en.LangText(RadioItemKey("frmsave", "RadioGroup1", 5)), "Unknown or N/A");
   EXPECT_EQ(BuiltInTable(Language::Japanese).LangText(DialogControlKey("frm_about", "button1")),

@@ -101,7 +101,10 @@ class AppearanceDialogTest : public QObject {
     QCOMPARE(mainBoard.candidateFontColor, Color{0});
     QCOMPARE(mainBoard.highlightColor, kBuiltinYellow);
     QVERIFY(Control<QCheckBox>("CheckBox1")->isChecked());
-    QCOMPARE(Control<AppearanceColorPanel>("Panel1")->color(), Color{13891060});
+    // The swatches show what the board uses, not the stored custom colours.
+    QCOMPARE(Control<AppearanceColorPanel>("Panel1")->color(), Color{16777215});
+    QCOMPARE(Control<AppearanceColorPanel>("Panel2")->color(), Color{14284791});
+    QCOMPARE(Control<AppearanceColorPanel>("highpanle")->color(), kBuiltinYellow);
   }
 
   void creationGivesMainBoardAndPreviewTheStoredColours() {
@@ -176,13 +179,26 @@ class AppearanceDialogTest : public QObject {
     QCOMPARE(recoloured.count(), 1);
   }
 
-  void uncheckingBackgroundAndOkPaintsBothBoxShadesAlike() {
+  void uncheckingDefaultChangesNothingUntilAColourIsPicked() {
     Create();
     dialog->show();
     Control<QCheckBox>("CheckBox1")->click();
+    QCOMPARE(Preview().boxColorOdd, Color{16777215});
+    QCOMPARE(Preview().boxColorEven, Color{14284791});
     Control<QPushButton>("Button1")->click();
-    QCOMPARE(mainBoard.boxColorOdd, Color{13891060});
-    QCOMPARE(mainBoard.boxColorEven, Color{13891060});
+    QCOMPARE(mainBoard.boxColorOdd, Color{16777215});
+    QCOMPARE(mainBoard.boxColorEven, Color{14284791});
+    QCOMPARE(backend.values.at("reg_board_background_use_default"), std::string("0"));
+
+    // Picking a colour while the default is on makes it the group's own colour.
+    dialog->show();
+    Control<QCheckBox>("CheckBox1")->click();
+    QVERIFY(Control<QCheckBox>("CheckBox1")->isChecked());
+    picker.answers = {Rgb(1, 2, 3)};
+    ClickPanel("Panel1");
+    QVERIFY(!Control<QCheckBox>("CheckBox1")->isChecked());
+    QCOMPARE(Preview().boxColorOdd, Rgb(1, 2, 3));
+    QCOMPARE(Preview().boxColorEven, Color{14284791});
   }
 
   void cancelLeavesBackendAndMainBoardAndTheNextOpeningShowsTheStoredValues() {

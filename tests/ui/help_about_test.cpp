@@ -188,6 +188,15 @@ void HelpAboutTest::openerReportsFailures() {
       noBrowser.errorString().contains(QDir::toNativeSeparators(dir.filePath("ok/en/index.htm"))),
       qPrintable(noBrowser.errorString()));
 
+  // The message is in the interface's language.
+  vexlo::ActiveLanguage chinese;
+  chinese.SelectLanguage(Language::Chinese);
+  HelpOpener inChinese(dir.filePath("zh"), &browser,
+                       [&chinese](std::string_view key) { return chinese.LangText(key); });
+  QVERIFY(!inChinese.Open(HelpTopic::Contents, Language::Chinese));
+  QVERIFY2(inChinese.errorString().startsWith(QStringLiteral("找不到可以显示帮助页面的程序。")),
+           qPrintable(inChinese.errorString()));
+
   // The folder cannot be made (a file is in its way): nothing is opened.
   browser.opened.clear();
   {

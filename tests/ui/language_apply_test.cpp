@@ -117,7 +117,7 @@ class LanguageApplyTest : public QObject {
     QCOMPARE(w.pencil->text(), QStringLiteral("Pencil and Paper"));
     QCOMPARE(w.autoUpdate->text(), QStringLiteral("Auto Update Candidates"));
     QCOMPARE(w.clearMarks->text(), QStringLiteral("Clear Marking"));
-    QCOMPARE(w.digit->toolTip(), QStringLiteral("You can type number 1..9 to select it quickly."));
+    QCOMPARE(w.digit->toolTip(), QStringLiteral("Type a digit 1..9 to select it quickly."));
     QCOMPARE(w.help->toolTip(), QStringLiteral("Help"));
 
     ApplyLanguage(&w.window, BuiltInTable(Language::Chinese));
@@ -158,7 +158,7 @@ class LanguageApplyTest : public QObject {
     Window w;
     ApplyLanguage(&w.window, BuiltInTable(Language::English));
     ApplyLanguage(&w.window, BuiltInTable(Language::Japanese));
-    QCOMPARE(w.file->title(), QStringLiteral("ファイル"));
+    QCOMPARE(w.file->title(), QStringLiteral("ファイル(&F)"));
     QVERIFY(w.separator->isSeparator());
     QCOMPARE(w.savePic->toolTip(), QStringLiteral("画像として保存"));
     QCOMPARE(w.help->toolTip(), QStringLiteral("ヘルプ"));
@@ -196,7 +196,7 @@ class LanguageApplyTest : public QObject {
     SwitchLanguage(active, qtTexts, Language::Japanese);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("ゲームを保存"));
     QCOMPARE(items[4]->text(), QStringLiteral("超上級"));
-    QCOMPARE(w.file->title(), QStringLiteral("ファイル"));
+    QCOMPARE(w.file->title(), QStringLiteral("ファイル(&F)"));
     QCOMPARE(QLocale().language(), QLocale::Japanese);
   }
 

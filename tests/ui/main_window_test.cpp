@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -197,8 +198,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(ClientPos(*window, "boardView"), QPoint(6 + 25, 31 + 20));
     QCOMPARE(ClientPos(*window, "grpshowcandidates"), QPoint(480, 40));
     QCOMPARE(ClientPos(*window, "grpColorPanel"), QPoint(480, 219));
-    QCOMPARE(ClientPos(*window, "bthelp1"), QPoint(565, 37));
-    QCOMPARE(ClientPos(*window, "bthelp2"), QPoint(565, 217));
+    QCOMPARE(ClientPos(*window, "bthelp1"), QPoint(571, 37));
+    QCOMPARE(ClientPos(*window, "bthelp2"), QPoint(571, 217));
     QCOMPARE(ClientPos(*window, "digitButton5"), QPoint(480 + 38, 40 + 104));
     QCOMPARE(ClientPos(*window, "ProgressBar1").y(), 432);
     QCOMPARE(ClientPos(*window, "ProgressBar1").x(), 481);
@@ -222,6 +223,14 @@ class MainWindowTest : public QObject {
     QCOMPARE(CounterSum(*window), 0);
     QVERIFY(!window->findChild<QToolButton*>(QStringLiteral("btback"))->isEnabled());
     QVERIFY(QDir(dataRoot_.filePath(QStringLiteral("vexlo/replay"))).exists());
+    // Commands that need a puzzle wait for one.
+    for (const char* name : {"btShowhint", "btcheck", "btsolve", "btRestart"}) {
+      QVERIFY2(!window->findChild<QToolButton*>(QString::fromLatin1(name))->isEnabled(), name);
+    }
+    Click(*window, "btCreateGentle");
+    for (const char* name : {"btShowhint", "btcheck", "btsolve", "btRestart"}) {
+      QVERIFY2(window->findChild<QToolButton*>(QString::fromLatin1(name))->isEnabled(), name);
+    }
   }
 
   void newGameFromTheToolBar() {
@@ -277,6 +286,9 @@ class MainWindowTest : public QObject {
       window->findChild<QAction*>(QStringLiteral("mnLangEnglish"))->trigger();
       QCOMPARE(window->findChild<QAction*>(QStringLiteral("mnFile"))->text(),
                QStringLiteral("&File"));
+      QCOMPARE(window->windowTitle(), QStringLiteral("Vexlo 5.0"));
+      auto* counter = window->findChild<QProgressBar*>(QStringLiteral("ProgressBar4"));
+      QCOMPARE(counter->toolTip(), QStringLiteral("4: %1 of 9 placed").arg(counter->value()));
       QCOMPARE(window->findChild<QLabel*>(QStringLiteral("levelLabel"))->text(),
                QStringLiteral("  Level:Gentle"));
       QCOMPARE(window->findChild<QGroupBox*>(QStringLiteral("grpshowcandidates"))->title(),

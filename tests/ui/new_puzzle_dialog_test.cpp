@@ -150,7 +150,7 @@ class NewPuzzleDialogTest : public QObject {
       QString message;
     } cases[] = {
         {QString::fromLatin1(kPuzzle.data(), 81), QStringLiteral("Check OK")},
-        {QString::fromLatin1(kTwoSolutions), QStringLiteral("This puzzle has multiple solution")},
+        {QString::fromLatin1(kTwoSolutions), QStringLiteral("This puzzle has multiple solutions.")},
         {QStringLiteral("55") + QString::fromLatin1(kPuzzle.data() + 2, 79),
          QStringLiteral("Puzzle is not solvable")},
     };
@@ -179,7 +179,7 @@ class NewPuzzleDialogTest : public QObject {
     QCOMPARE(Snapshot(dialog->board()), loaded);
     Button(dialog, "Button3")->click();
     QCOMPARE(prompt_.questions.size(), 2);
-    QCOMPARE(prompt_.questions.front(), QStringLiteral("Clear the puzzle board,Sure?"));
+    QCOMPARE(prompt_.questions.front(), QStringLiteral("Clear the puzzle board. Are you sure?"));
     QCOMPARE(dialog->board().cell(1, 1).digits, std::string("123456789"));
   }
 
@@ -230,7 +230,7 @@ class NewPuzzleDialogTest : public QObject {
     QCOMPARE(
         prompt_.questions,
         QStringList(2, QStringLiteral(
-                           "This Puzzle has multiple solutions,Do you want to solve it anyway?")));
+                           "This puzzle has multiple solutions. Do you want to solve it anyway?")));
     QCOMPARE(window_->game().board.level, 5);
     QVERIFY(window_->game().puzzle.GetSolution().empty());
   }

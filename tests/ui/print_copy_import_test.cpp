@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <string>
@@ -86,16 +87,21 @@ QString Joined(const std::vector<std::string>& lines) {
 class RecordingPrompt : public vexlo::Prompt {
  public:
   QStringList told;
+  QStringList savedFiles;  // answers of the save dialog, in turn
   bool AskYesNo(const std::string&) override { return false; }
   void Tell(const std::string& text) override { told << QString::fromStdString(text); }
+  std::string ChooseSaveFile(const std::string&, const vexlo::FileFilter&) override {
+    return savedFiles.isEmpty() ? std::string() : savedFiles.takeFirst().toStdString();
+  }
 };
 
 class RecordingOpener : public vexlo::ui::UrlOpener {
  public:
   QList<QUrl> opened;
+  bool succeed = true;
   bool OpenUrl(const QUrl& url) override {
     opened << url;
-    return true;
+    return succeed;
   }
 };
 
@@ -128,6 +134,8 @@ class PrintCopyImportTest : public QObject {
   void printWritesThePageOfTheChoiceAndOpensIt();
   void printKeepsThePaperSizeBetweenUses();
   void printThatCannotWriteTellsAndOpensNothing();
+  void printWithoutBrowserSaysSoInTheLanguage();
+  void printSavesAWholePdfOnTheChosenPaper();
 
   void copyShowsEachLayoutInTheStatedOrder();
   void copyBlankChooserRebuildsAtOnce();
@@ -230,11 +238,70 @@ void PrintCopyImportTest::printThatCannotWriteTellsAndOpensNothing() {
   RecordingOpener opener;
   vexlo::ui::PrintDialog dialog(language_, prompt_, &opener);
   dialog.SetBoard(&board);
-  QVERIFY(!dialog.PrintBoard());
+  QVERIFY(!dialog.OpenInBrowser());
   QVERIFY(opener.opened.isEmpty());
   QCOMPARE(prompt_.told.size(), 1);
   QVERIFY(prompt_.told.front().contains(QStringLiteral("print_temp.htm")));
   qunsetenv("TMPDIR");
+}
+
+void PrintCopyImportTest::printWithoutBrowserSaysSoInTheLanguage() {
+  QTemporaryDir temp;
+  qputenv("TMPDIR", temp.path().toLocal8Bit());
+  language_.SelectLanguage(Language::Chinese);
+  GameBoard board = FixtureBoard();
+  RecordingOpener opener;
+  opener.succeed = false;
+  vexlo::ui::PrintDialog dialog(language_, prompt_, &opener);
+  dialog.SetBoard(&board);
+  QVERIFY(!dialog.OpenInBrowser());
+  QCOMPARE(prompt_.told.size(), 1);
+  QVERIFY2(
+      prompt_.told.front().startsWith(QString::fromStdString(language_.LangText("msg_no_browser"))),
+      qPrintable(prompt_.told.front()));
+  qunsetenv("TMPDIR");
+}
+
+void PrintCopyImportTest::printSavesAWholePdfOnTheChosenPaper() {
+  QTemporaryDir temp;
+  GameBoard board = FixtureBoard();
+  RecordingOpener opener;
+  vexlo::ui::PrintDialog dialog(language_, prompt_, &opener);
+  dialog.SetBoard(&board);
+  dialog.show();
+  Child<QGroupBox>(&dialog, "pg2")->findChildren<QRadioButton*>().at(1)->click();  // A3
+  prompt_.savedFiles = {QDir(temp.path()).filePath(QStringLiteral("board"))};
+  QVERIFY(dialog.SaveAsPdf());
+  QFile pdf(QDir(temp.path()).filePath(QStringLiteral("board.pdf")));
+  QVERIFY(pdf.open(QIODevice::ReadOnly));
+  const QByteArray bytes = pdf.readAll();
+  QVERIFY(bytes.startsWith("%PDF"));
+  // One A3 page: 297 x 420 mm, in points.
+  const QRegularExpressionMatch box =
+      QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
+          .match(QString::fromLatin1(bytes));
+  QVERIFY2(box.hasMatch(), bytes.left(400).constData());
+  QVERIFY(qAbs(box.captured(1).toDouble() - 841.9) < 1.0);
+  QVERIFY(qAbs(box.captured(2).toDouble() - 1190.6) < 1.0);
+  QCOMPARE(bytes.count("/Type /Page\n"), 1);
+  QVERIFY(prompt_.told.isEmpty());
+  QVERIFY(opener.opened.isEmpty());
+
+  // An existing file is kept when the player does not want it replaced.
+  prompt_.savedFiles = {QDir(temp.path()).filePath(QStringLiteral("board.pdf"))};
+  board.cell(1, 1).digits = "5";
+  QVERIFY(!dialog.SaveAsPdf());  // the overwrite question is answered No
+  QFile again(pdf.fileName());
+  QVERIFY(again.open(QIODevice::ReadOnly));
+  QCOMPARE(again.readAll(), bytes);
+
+  // A folder that does not exist: told why, and nothing is left behind.
+  prompt_.savedFiles = {QDir(temp.path()).filePath(QStringLiteral("missing/board.pdf"))};
+  QVERIFY(!dialog.SaveAsPdf());
+  QCOMPARE(prompt_.told.size(), 1);
+  QVERIFY(prompt_.told.front().startsWith(QStringLiteral("The PDF file could not be written.")));
+  QCOMPARE(QDir(temp.path()).entryList(QDir::Files), QStringList{QStringLiteral("board.pdf")});
+  QVERIFY(dialog.isVisible());
 }
 
 void PrintCopyImportTest::copyShowsEachLayoutInTheStatedOrder() {
@@ -336,19 +403,18 @@ void PrintCopyImportTest::importLoadsEachExample_data() {
   QTest::addColumn<QString>("firstRow");  // state and digits of A1..A3
   QTest::newRow("81 characters")
       << 0 << int(ImportFormat::Line81)
-      << "Enter a string of 81 numbers(you can express blanks as 0, * , ''.'')"
+      << "Enter a string of 81 digits (blanks may be written as 0, * or .)"
       << "31457,28,26,";
   QTest::newRow("nine rows") << 1 << int(ImportFormat::NineRows)
-                             << "Enter nine rows,Each row with nine letters.(you can express "
-                                "blanks as 0, * , ''.'')"
+                             << "Enter nine rows of nine characters each (blanks may be "
+                                "written as 0, * or .)"
                              << "313569,28,313456,";
   QTest::newRow("decorated")
       << 2 << int(ImportFormat::Decorated)
-      << "Enter any rows,Each row with any letters.(you can express blanks as 0, ''.'',except "
-         "''*'')"
+      << "Enter rows of any length (blanks may be written as 0 or ., but not *)"
       << "327,29,25,";
   QTest::newRow("candidate grid") << 3 << int(ImportFormat::CandidateGrid)
-                                  << "Include nine rows,the rows include digit group,and any string"
+                                  << "Nine rows of candidate groups, with any text around them"
                                   << "25,313789,32389,";
 }
 
@@ -437,7 +503,7 @@ void PrintCopyImportTest::dialogsFollowTheLanguage() {
   vexlo::ui::ImportDialog import(language_, prompt_);
   import.ShowExample(0);
   QCOMPARE(copy.windowTitle(),
-           QStringLiteral("Copy Puzzle To Clipboard (Need Fixed-width font,Such as Courier)"));
+           QStringLiteral("Copy Puzzle To Clipboard (needs a fixed-width font, such as Courier)"));
 
   language_.SelectLanguage(Language::Chinese);
   for (QWidget* dialog : {static_cast<QWidget*>(&print), static_cast<QWidget*>(&copy),

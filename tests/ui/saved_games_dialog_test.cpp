@@ -104,6 +104,15 @@ class SavedGamesDialogTest : public QObject {
     QVERIFY(!dialog.okButton->isEnabled());
     dialog.nameEdit->setText(QStringLiteral("Mine"));
     Grab(dialog, "vexlo_save_game.png");
+
+    // The offered name follows the language; a typed one stays.
+    SaveGameDialog fresh(language);
+    language.SelectLanguage(Language::Chinese);
+    vexlo::ui::NotifyLanguageChange();
+    QCOMPARE(QString::fromStdString(fresh.gameName()), QStringLiteral("新游戏"));
+    QCOMPARE(dialog.gameName(), std::string("Mine"));
+    language.SelectLanguage(Language::English);
+    vexlo::ui::NotifyLanguageChange();
   }
 };
 

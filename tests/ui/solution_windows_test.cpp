@@ -1,7 +1,7 @@
 // The solution board and the multiple-solutions viewer: their layout and texts, what they show
 // for a puzzle, and the "Check Error" command painting and redrawing the board.
 
-#include <QPlainTextEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -64,25 +64,31 @@ class SolutionWindowsTest : public QObject {
     QVERIFY(!window.isVisible());
   }
 
-  void viewerListsTwoSolutions() {
+  void viewerShowsTwoSolutionsSideBySide() {
     EnglishLanguage language;
     ui::TwoSolutionsDialog viewer(language);
-    QCOMPARE(viewer.size(), QSize(517, 418));
     QCOMPARE(viewer.windowTitle(), QStringLiteral("Multiple Solutions Viewer"));
-    QCOMPARE(viewer.solutionsText->geometry().height(), 375);
-    QCOMPARE(viewer.closeButton->pos(), QPoint(427, 384));
-    QVERIFY(viewer.solutionsText->isReadOnly());
+    QCOMPARE(viewer.firstHeading->text(), QStringLiteral("Solution 1:"));
+    QCOMPARE(viewer.secondHeading->text(), QStringLiteral("Solution 2:"));
+    // Side by side: same top, the second right of the first; the button below both.
+    QCOMPARE(viewer.firstView->y(), viewer.secondView->y());
+    QVERIFY(viewer.secondView->x() >= viewer.firstView->geometry().right());
+    QVERIFY(viewer.closeButton->y() > viewer.firstView->geometry().bottom());
+    QVERIFY(viewer.rect().contains(viewer.secondView->geometry()));
+    QVERIFY(viewer.rect().contains(viewer.closeButton->geometry()));
 
-    const std::string other =
-        "534276918678195342192348567859761423426853791713924856961537284287419635345682179";
-    viewer.SetLines(TwoSolutionsLines(
-        kSolution, other, [&language](std::string_view key) { return language.LangText(key); }));
-    const QStringList lines = viewer.solutionsText->toPlainText().split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 22);
-    QCOMPARE(lines[0], QStringLiteral("Solution 1:"));
-    QCOMPARE(lines[1], QStringLiteral("534678912"));
-    QCOMPARE(lines[12], QStringLiteral("Solution 2:"));
-    QCOMPARE(lines[13], QStringLiteral("534276918"));
+    GameBoard main(BoardPreset::MainWindow);
+    for (int col = 1; col <= 9; ++col) {  // row A given
+      main.cell(1, col).state = CellState::Fixed;
+      main.cell(1, col).digits = std::string(1, kSolution[col - 1]);
+    }
+    // The same solution with two digits of row B swapped.
+    std::string other(kSolution);
+    std::swap(other[9], other[10]);
+    QCOMPARE(viewer.ShowSolutions(main, kSolution, other), 2);
+    QCOMPARE(viewer.firstBoard().cell(1, 1).state, CellState::Fixed);
+    QCOMPARE(viewer.secondBoard().cell(2, 1).digits, std::string(1, other[9]));
+    QVERIFY(viewer.firstBoard().cell(2, 1).background != viewer.firstBoard().cell(2, 3).background);
     viewer.show();
     SaveShot(viewer, "solutions_viewer.png");
   }
@@ -108,7 +114,8 @@ class SolutionWindowsTest : public QObject {
     ui::CheckForErrors(game, &view);
     QCOMPARE(prompt.told.size(), 1);
     const QRect cell = ui::BoardView::CellRect(1, 3);
-    QCOMPARE(view.grab().toImage().pixelColor(cell.left() + 2, cell.top() + 2), QColor(254, 0, 0));
+    QCOMPARE(view.grab().toImage().pixelColor(cell.left() + 2, cell.top() + 2),
+             QColor(255, 128, 128));
   }
 };
 

@@ -1,0 +1,48 @@
+#include "ui/dialog_placement.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace vexlo::ui {
+
+namespace {
+
+class CentreOnShow : public QObject {
+ public:
+  CentreOnShow(QWidget* window, const QWidget* anchor) : QObject(window), anchor_(anchor) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == parent() && event->type() == QEvent::Show && anchor_ != nullptr &&
+        anchor_->isVisible()) {
+      auto* window = static_cast<QWidget*>(parent());
+      const QScreen* screen = anchor_->screen();
+      const QRect free = screen != nullptr ? screen->availableGeometry() : QRect();
+      window->move(CentredPosition(anchor_->frameGeometry(), window->frameGeometry().size(), free));
+    }
+    return false;
+  }
+
+ private:
+  QPointer<const QWidget> anchor_;
+};
+
+}  // namespace
+
+QPoint CentredPosition(const QRect& anchor, const QSize& size, const QRect& screen) {
+  QPoint at = anchor.center() - QPoint(size.width() / 2, size.height() / 2);
+  if (screen.isValid()) {
+    at.setX(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - size.width())));
+    at.setY(std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - size.height())));
+  }
+  return at;
+}
+
+void CentreOverOnShow(QWidget* window, const QWidget* anchor) { new CentreOnShow(window, anchor); }
+
+}  // namespace vexlo::ui
