@@ -18,17 +18,20 @@ class CentreOnShow : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == parent() && event->type() == QEvent::Show && anchor_ != nullptr &&
-        anchor_->isVisible()) {
-      auto* window = static_cast<QWidget*>(parent());
-      const QScreen* screen = anchor_->screen();
-      const QRect free = screen != nullptr ? screen->availableGeometry() : QRect();
-      window->move(CentredPosition(anchor_->frameGeometry(), window->frameGeometry().size(), free));
-    }
+    // Placed while it is being shown, before it reaches the screen, so that it never jumps.
+    if (watched == parent() && event->type() == QEvent::Show) Centre();
     return false;
   }
 
  private:
+  void Centre() {
+    auto* window = static_cast<QWidget*>(parent());
+    if (anchor_ == nullptr || !anchor_->isVisible()) return;
+    const QScreen* screen = anchor_->screen();
+    const QRect free = screen != nullptr ? screen->availableGeometry() : QRect();
+    window->move(CentredPosition(anchor_->frameGeometry(), window->frameGeometry().size(), free));
+  }
+
   QPointer<const QWidget> anchor_;
 };
 

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -14,7 +15,7 @@
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -25,6 +26,7 @@
 #include "ui/language_apply.h"
 #include "ui/language_fonts.h"
 #include "ui/language_switch.h"
+#include "ui/printed_board.h"
 
 namespace vexlo::ui {
 
@@ -172,13 +174,18 @@ PaperSize PrintDialog::Paper() const {
 
 void PrintDialog::RenderPage(QPagedPaintDevice& device) const {
   if (board_ == nullptr) return;
-  const std::string html =
-      JoinLinesCrLf(BuildPrintPage(*board_, PrintBuilderFor(Style(), Paper()), language_.Table()));
   device.setPageSize(QPageSize(PageSizeOf(Paper())));
   device.setPageOrientation(QPageLayout::Portrait);
-  QTextDocument page;
-  page.setHtml(QString::fromStdString(html));
-  page.print(&device);
+  device.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+  // The table's texts carry markup for the browser page; paper takes their words.
+  auto plain = [this](std::string_view key) {
+    return QTextDocumentFragment::fromHtml(QString::fromStdString(Text(key)))
+        .toPlainText()
+        .trimmed();
+  };
+  QPainter painter(&device);
+  PaintPrintedBoard(painter, QRectF(0, 0, device.width(), device.height()), *board_, Style(),
+                    {plain("frmprintselect.sudoku"), plain("frmprintselect.sudokuby")});
 }
 
 void PrintDialog::PreviewAndPrint() {

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,6 +33,7 @@
 #include "ui/help_opener.h"
 #include "ui/import_dialog.h"
 #include "ui/print_dialog.h"
+#include "ui/printed_board.h"
 
 using vexlo::CellState;
 using vexlo::CopyLayout;
@@ -135,6 +137,7 @@ class PrintCopyImportTest : public QObject {
   void printKeepsThePaperSizeBetweenUses();
   void printThatCannotWriteTellsAndOpensNothing();
   void printWithoutBrowserSaysSoInTheLanguage();
+  void printedBoardShowsCandidatesOnlyInThatStyle();
   void printSavesAWholePdfOnTheChosenPaper();
 
   void copyShowsEachLayoutInTheStatedOrder();
@@ -260,6 +263,29 @@ void PrintCopyImportTest::printWithoutBrowserSaysSoInTheLanguage() {
       prompt_.told.front().startsWith(QString::fromStdString(language_.LangText("msg_no_browser"))),
       qPrintable(prompt_.told.front()));
   qunsetenv("TMPDIR");
+}
+
+void PrintCopyImportTest::printedBoardShowsCandidatesOnlyInThatStyle() {
+  const GameBoard board = FixtureBoard();
+  auto paint = [&board](vexlo::PrintStyle style) {
+    QImage image(600, 800, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    vexlo::ui::PaintPrintedBoard(painter, QRectF(0, 0, 600, 800), board, style,
+                                 {QStringLiteral("Sudoku"), QStringLiteral("by")});
+    return image;
+  };
+  auto inked = [](const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) count += qGray(image.pixel(x, y)) < 200 ? 1 : 0;
+    }
+    return count;
+  };
+  const QImage normal = paint(vexlo::PrintStyle::Normal);
+  const QImage withCandidates = paint(vexlo::PrintStyle::WithCandidates);
+  QVERIFY(inked(normal) > 0);
+  QVERIFY(inked(withCandidates) > inked(normal));
 }
 
 void PrintCopyImportTest::printSavesAWholePdfOnTheChosenPaper() {
