@@ -24,6 +24,7 @@ Game::Game(Prompt& prompt, TextLookup langText) : prompt_(prompt), langText_(std
 void Game::Start(const std::string& appDataRoot) {
   dataFolder = DataFolderIn(appDataRoot);
   CreateDataFolders(dataFolder);
+  RemoveStaleWrites(dataFolder);
   if (std::string error; !EnterDataFolder(dataFolder, error)) prompt_.Tell(error);
   history.ClearBranchPoint();
   marking.colorIndex = kDefaultMarkingColorIndex;

@@ -77,7 +77,7 @@ FileResult LoadReplayFile(Game& game, const fs::path& path) {
   if (FileResult read = ReadTextFile(path, lines); !read) return read;
   ReplayParseResult parsed = ParseReplay(lines);
   if (!parsed) {
-    return {false, "\"" + path.filename().string() + "\" cannot be loaded. " + parsed.error};
+    return FileResult::Failure(FileProblem::Damaged, path.filename().string(), 0, parsed.error);
   }
   ApplyReplay(game, parsed.replay);
   return {};

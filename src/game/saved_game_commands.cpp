@@ -8,6 +8,7 @@
 #include "game/game_loading.h"
 #include "storage/candidate_fill.h"
 #include "storage/text_file.h"
+#include "storage/utf8.h"
 
 namespace vexlo {
 
@@ -86,12 +87,14 @@ bool DeleteSavedGame(Game& game, const std::string& name) {
 
 std::optional<std::string> RenameSavedGame(Game& game, const std::string& oldName) {
   if (oldName.empty()) return std::nullopt;
+  // A name in another code page is offered as readable text; taken back unchanged, it is
+  // still the old name.
+  const std::string shown = Utf32ToUtf8(Utf8ToUtf32(oldName));
   for (;;) {
-    const std::optional<std::string> typed =
-        game.prompt().AskText(game.LangText("msg_frmgamelist_Sudoku"),
-                              game.LangText("msg_frmgamelist_Entername"), oldName);
+    const std::optional<std::string> typed = game.prompt().AskText(
+        game.LangText("msg_frmgamelist_Sudoku"), game.LangText("msg_frmgamelist_Entername"), shown);
     // An empty name could never be opened, deleted or renamed again.
-    if (!typed || typed->empty() || *typed == oldName) return std::nullopt;
+    if (!typed || typed->empty() || *typed == oldName || *typed == shown) return std::nullopt;
     std::vector<std::string> lines;
     if (!OpenGameFile(game, lines)) return std::nullopt;
     if (FindGame(lines, *typed) == 0) {

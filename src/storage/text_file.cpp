@@ -1,7 +1,7 @@
 #include "storage/text_file.h"
 
 #include <array>
-#include <atomic>
+#include <cerrno>
 #include <fstream>
 #include <system_error>
 
@@ -10,6 +10,8 @@
 namespace vexlo {
 
 namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 std::string DecodeUtf16(std::string_view bytes, bool bigEndian) {
   auto unitAt = [&](std::size_t pos) -> char32_t {
@@ -39,10 +41,20 @@ std::string DecodeUtf16(std::string_view bytes, bool bigEndian) {
 }  // namespace
 
 std::string DecodeTextBytes(std::string_view bytes) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) return std::string(bytes.substr(3));
-  if (bytes.starts_with("\xFF\xFE")) return DecodeUtf16(bytes.substr(2), false);
-  if (bytes.starts_with("\xFE\xFF")) return DecodeUtf16(bytes.substr(2), true);
-  return std::string(bytes);
+  // Marks are taken off as long as they come: a UTF-8 mark put before a UTF-16 file by
+  // another program must not leave the UTF-16 text to be read byte by byte.
+  while (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
+  std::string text;
+  if (bytes.starts_with("\xFF\xFE")) {
+    text = DecodeUtf16(bytes.substr(2), false);
+  } else if (bytes.starts_with("\xFE\xFF")) {
+    text = DecodeUtf16(bytes.substr(2), true);
+  } else {
+    return std::string(bytes);
+  }
+  std::size_t marks = 0;
+  while (std::string_view(text).substr(marks).starts_with(kUtf8Mark)) marks += kUtf8Mark.size();
+  return text.erase(0, marks);
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -80,39 +92,12 @@ std::optional<std::string> ReadAllBytes(std::istream& in) {
 }
 
 FileResult ReadTextFile(const std::filesystem::path& path, std::vector<std::string>& lines) {
+  errno = 0;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return {false, "Cannot open \"" + path.string() + "\" for reading."};
+  if (!in) return FileResult::Failure(FileProblem::CannotOpen, path.string(), errno);
   const std::optional<std::string> bytes = ReadAllBytes(in);
-  if (!bytes) return {false, "Cannot read \"" + path.string() + "\"."};
+  if (!bytes) return FileResult::Failure(FileProblem::CannotRead, path.string(), errno);
   lines = SplitLines(DecodeTextBytes(*bytes));
-  return {};
-}
-
-FileResult WriteFileAtomic(const std::filesystem::path& path, std::string_view content) {
-  // A name of our own per write, so two writers never share a temporary file.
-  static std::atomic<unsigned> counter{0};
-  std::filesystem::path temp = path;
-  temp += ".tmp" + std::to_string(++counter);
-  const FileResult failed{false, "Cannot write \"" + path.string() + "\"."};
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return failed;
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      return failed;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temp, path, error);
-  if (error) {
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
-    return failed;
-  }
   return {};
 }
 

@@ -37,6 +37,13 @@ TEST(TextFileTest, DecodesByteOrderMarks) {
        "\xEF\xBF\xBD"
        "a\xEF\xBF\xBD"},
       {"empty", "", ""},
+      // A UTF-8 mark put before a UTF-16 file, and marks repeated inside it.
+      {"UTF-8 mark, then UTF-16 LE", Bytes({0xEF, 0xBB, 0xBF, 0xFF, 0xFE, 'N', 0, '\n', 0}), "N\n"},
+      {"two UTF-8 marks",
+       "\xEF\xBB\xBF\xEF\xBB\xBF"
+       "1",
+       "1"},
+      {"UTF-16 BE with a second mark", Bytes({0xFE, 0xFF, 0xFE, 0xFF, 0, '2'}), "2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
