@@ -49,6 +49,9 @@ BoardStateReadResult ReadBoardState(GameBoard& board, std::string_view text) {
       if (comma != std::string_view::npos) {
         token = rest.substr(0, comma);
         rest = Trim(rest.substr(comma + 1));
+        // The last cell is written at the end of the line, where reading trims it; surplus
+        // tokens after it must not let it keep what it would lose when read back.
+        if (row == 9 && col == 9) token = Trim(token);
       } else {
         // No comma left: every remaining cell reads this same token.
         token = Trim(rest);

@@ -54,6 +54,15 @@ TEST(BoardStateTest, ShortTextsRepeatTheLastTokenAndSurplusIsIgnored) {
   std::string longText = WriteBoardState(testing::SampleBoard()) + ",x,,19";
   ASSERT_TRUE(ReadBoardState(board, longText));
   EXPECT_EQ(board.cell(9, 9).digits, "6");
+
+  // The last cell before surplus tokens is trimmed as at the end of the line, so that it
+  // reads back the same once written.
+  longText = WriteBoardState(testing::SampleBoard()) + " \t,19";
+  ASSERT_TRUE(ReadBoardState(board, longText));
+  EXPECT_EQ(board.cell(9, 9).digits, "6");
+  GameBoard again;
+  ASSERT_TRUE(ReadBoardState(again, WriteBoardState(board)));
+  EXPECT_EQ(WriteBoardState(again), WriteBoardState(board));
 }
 
 TEST(BoardStateTest, BlanksAndLineEndsAroundTokensAreTrimmed) {
