@@ -57,16 +57,20 @@ std::string DecodeTextBytes(std::string_view bytes) {
   return text.erase(0, marks);
 }
 
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
+void ForEachTextLine(std::string_view text, const std::function<void(std::string_view)>& visit) {
   std::size_t start = 0;
   for (std::size_t pos = 0; pos < text.size(); ++pos) {
     if (text[pos] != '\r' && text[pos] != '\n') continue;
-    lines.emplace_back(text.substr(start, pos - start));
+    visit(text.substr(start, pos - start));
     if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ++pos;
     start = pos + 1;
   }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
+  if (start < text.size()) visit(text.substr(start));
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  ForEachTextLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 

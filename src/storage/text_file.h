@@ -3,6 +3,7 @@
 // place that decodes what was read and writes lines with CR LF after every line.
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ std::string DecodeTextBytes(std::string_view bytes);
 // Lines of a text; CR LF, LF and a lone CR each end a line. A final line end does not start
 // another line, so "a\r\nb\r\n" gives two lines and "" gives none.
 std::vector<std::string> SplitLines(std::string_view text);
+
+// The lines SplitLines gives, one at a time and without copying them.
+void ForEachTextLine(std::string_view text, const std::function<void(std::string_view)>& visit);
 
 // Every line followed by CR LF, the last one too.
 std::string JoinLinesCrLf(const std::vector<std::string>& lines);
