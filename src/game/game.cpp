@@ -5,6 +5,7 @@
 #include "core/puzzle_bank.h"
 #include "game/board_walk.h"
 #include "game/data_folder.h"
+#include "game/file_message.h"
 #include "game/replay_commands.h"
 
 namespace vexlo {
@@ -130,7 +131,8 @@ void Game::SaveOnClose() {
   // Edits still open in the tile belong to the game that is written now.
   CloseTile();
   // The window closes whatever happens; a last game that cannot be written is reported.
-  if (FileResult written = WriteLastGame(*this); !written) prompt_.Tell(written.error);
+  if (FileResult written = WriteLastGame(*this); !written)
+    prompt_.Tell(FileMessage(*this, written));
 }
 
 void Game::StartClock() {

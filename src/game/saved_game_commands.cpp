@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "game/board_walk.h"
+#include "game/file_message.h"
 #include "game/game_loading.h"
 #include "storage/candidate_fill.h"
 #include "storage/text_file.h"
@@ -20,7 +21,7 @@ fs::path GamesPath(const Game& game) { return fs::path(game.dataFolder) / kGames
 
 bool WriteGameFile(Game& game, const std::vector<std::string>& lines) {
   const FileResult written = WriteTextFile(GamesPath(game), lines);
-  if (!written) game.prompt().Tell(written.error);
+  if (!written) game.prompt().Tell(FileMessage(game, written));
   return written.ok;
 }
 
@@ -47,7 +48,7 @@ bool OpenGameFile(Game& game, std::vector<std::string>& lines) {
   std::error_code error;
   if (!fs::exists(GamesPath(game), error)) return WriteGameFile(game, lines);
   const FileResult read = ReadTextFile(GamesPath(game), lines);
-  if (!read) game.prompt().Tell(read.error);
+  if (!read) game.prompt().Tell(FileMessage(game, read));
   return read.ok;
 }
 
@@ -112,7 +113,7 @@ bool OpenSavedGame(Game& game, const std::string& name) {
   if (line == 0) return false;
   const std::optional<SavedGame> saved = ReadSavedGame(lines, line);
   if (!saved) {
-    game.prompt().Tell("The saved game \"" + name + "\" is damaged and cannot be opened.");
+    game.prompt().Tell(WithValue(game.LangText("msg_frmgamelist_damaged"), name));
     return false;
   }
 

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "game/file_message.h"
 #include "game/saved_game_commands.h"
 #include "ui/language_apply.h"
 #include "ui/language_fonts.h"
@@ -104,7 +105,7 @@ void SavedGamesDialog::Fill() {
       // Listed so that it can still be renamed or deleted, but it cannot be opened.
       for (QTableWidgetItem* item : {name, level}) {
         item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
-        item->setToolTip(tr("This saved game is damaged and cannot be opened."));
+        item->setToolTip(Text(WithValue(game_.LangText("msg_frmgamelist_damaged"), entry.name)));
       }
     }
     gameTable->setItem(row, 0, name);
