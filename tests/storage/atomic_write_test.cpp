@@ -7,29 +7,16 @@
 #include <fstream>
 #include <iterator>
 
+#include "storage/file_folder_fixture.h"
+
 namespace vexlo {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-class AtomicWriteTest : public ::testing::Test {
+class AtomicWriteTest : public testing::FileFolderTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("vexlo_atomic_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    // A read-only file left by a test must not stop the clean-up.
-    std::error_code ignored;
-    for (const auto& entry : fs::recursive_directory_iterator(dir_, ignored)) {
-      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-    }
-    fs::remove_all(dir_);
-  }
   static std::string Content(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -41,7 +28,6 @@ class AtomicWriteTest : public ::testing::Test {
     return static_cast<std::size_t>(
         std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
   }
-  fs::path dir_;
 };
 
 TEST_F(AtomicWriteTest, WritesThroughALinkAndKeepsTheFileMode) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "storage/file_folder_fixture.h"
 #include "storage/utf8.h"
 
 namespace vexlo {
@@ -72,18 +73,7 @@ TEST(TextFileTest, Utf8CountsCharactersAndReplacesBadBytes) {
             "1");
 }
 
-class TextFileOnDiskTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("vexlo_text_file_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
-};
+using TextFileOnDiskTest = testing::FileFolderTest;
 
 TEST_F(TextFileOnDiskTest, WritesCrLfAndReadsBack) {
   const fs::path path = dir_ / "games.dat";
