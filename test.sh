@@ -1,9 +1,29 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Vexlo with its tests and runs every test headless.
+#   ./test.sh [ctest options]              the normal build (build/test) and every test
+#   ./test.sh --sanitize [ctest options]   a second build (build/sanitize) with AddressSanitizer
+#                                          and UndefinedBehaviorSanitizer of the test programs
+#                                          only (and vexlo-cli, which the CLI tests run), and
+#                                          the unit and QtTest suites on it
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 ./scripts/install_deps.sh
 export QT_QPA_PLATFORM=offscreen
+if [ "${1-}" = "--sanitize" ]; then
+  shift
+  build=build/sanitize
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXLO_SANITIZE=ON \
+    -DVEXLO_BUILD_TESTS=ON -DVEXLO_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$build" --target vexlo_tests
+  # Leaks are reported for our code; the suppressions name the leaks of system libraries
+  # that Qt loads (fonts, the platform plugin), which are not ours to mend.
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
+  export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan_suppressions.txt:print_suppressions=0"
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  # The installed tree and the Debian package are checked by the normal build.
+  ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -E '^(install_tree|debian_package)$' "$@"
+  exit
+fi
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXLO_BUILD_TESTS=ON -DVEXLO_BUILD_BENCH=ON >/dev/null
 cmake --build build/test
 ctest --test-dir build/test --output-on-failure -j "$(nproc)" "$@"

@@ -6,6 +6,7 @@
 
 #include "core/grid.h"
 #include "storage/text_file.h"
+#include "storage/utf8.h"
 
 namespace vexlo::cli {
 namespace {
@@ -34,17 +35,14 @@ std::optional<std::string> ReadInput(const std::string& file) {
 int ForEachLine(const std::string& file, const LineHandler& handle) {
   const std::optional<std::string> text = ReadInput(file);
   if (!text) return kExitBadInput;
+  // Read as the game reads its files: byte-order marks and UTF-16, every kind of line end.
   int status = kExitOk;
   int number = 0;
-  std::string_view rest = *text;
-  while (!rest.empty()) {
-    const std::size_t end = rest.find('\n');
-    const std::string_view line = TrimEnd(rest.substr(0, end));
+  ForEachTextLine(DecodeTextBytes(*text), [&](std::string_view whole) {
+    const std::string_view line = TrimEnd(whole);
     ++number;
     if (!line.empty() && !handle(number, line)) status = kExitBadInput;
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
-  }
+  });
   return status;
 }
 
@@ -68,11 +66,19 @@ std::optional<std::string> PuzzleFromLine(int lineNumber, std::string_view line)
     ReportBadLine(lineNumber, problem);
     return std::nullopt;
   }
-  return std::string(TrimText(line));
+  return PuzzleText(line);
+}
+
+std::string PuzzleText(std::string_view line) {
+  std::string text;
+  for (const char32_t ch : Utf8ToUtf32(TrimText(line))) {
+    text += ch < 0x80 ? static_cast<char>(ch) : '.';
+  }
+  return text;
 }
 
 std::string PuzzleLineProblem(std::string_view line) {
-  const std::size_t length = TrimText(line).size();
+  const std::size_t length = Utf8Length(TrimText(line));
   if (length == static_cast<std::size_t>(kCellCount)) return {};
   return "expected 81 characters, found " + std::to_string(length);
 }

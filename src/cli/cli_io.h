@@ -17,9 +17,10 @@ inline constexpr int kExitUsage = 2;
 std::optional<std::string> ReadInput(const std::string& file);
 
 // Calls `handle` for every non-empty line of FILE with its 1-based line number and the
-// line without its trailing CR and white space. `handle` returns false for a malformed line
-// after reporting it with ReportBadLine. Returns the exit status: 1 when the file could not
-// be read or any line was malformed, else 0.
+// line without its trailing white space. The text is decoded as the game decodes its files
+// (UTF-8 or UTF-16 byte-order marks); CR LF, LF and a lone CR each end a line. `handle` returns
+// false for a malformed line after reporting it with ReportBadLine. Returns the exit status: 1 when
+// the file could not be read or any line was malformed, else 0.
 using LineHandler = std::function<bool(int lineNumber, std::string_view line)>;
 int ForEachLine(const std::string& file, const LineHandler& handle);
 
@@ -30,11 +31,16 @@ std::optional<std::string> FirstLine(const std::string& file);
 // "vexlo-cli: line N: <problem>" on standard error.
 void ReportBadLine(int lineNumber, std::string_view problem);
 
-// An 81-character puzzle text from a line, trimmed at both ends; reports and returns
-// nullopt when the length is wrong.
+// The puzzle text of a line (PuzzleText); reports and returns nullopt when the line does not
+// hold 81 characters.
 std::optional<std::string> PuzzleFromLine(int lineNumber, std::string_view line);
 
-// What is wrong with a puzzle line, or "" when it is, trimmed at both ends, 81 characters.
+// A line trimmed at both ends, one byte per character: a character beyond ASCII (a typed
+// middle dot, a full-width question mark) becomes "." and counts as a blank like any other.
+std::string PuzzleText(std::string_view line);
+
+// What is wrong with a puzzle line, or "" when it is, trimmed at both ends, 81 characters
+// (not bytes).
 std::string PuzzleLineProblem(std::string_view line);
 
 }  // namespace vexlo::cli

@@ -36,7 +36,7 @@ int ForEachPuzzleLine(const std::string& file, unsigned jobs, const PuzzleWork& 
       [&](std::size_t i, unsigned worker) {
         PuzzleLine& line = lines[i];
         line.problem = PuzzleLineProblem(line.text);
-        if (line.problem.empty()) line.output = work(std::string(TrimText(line.text)), worker);
+        if (line.problem.empty()) line.output = work(PuzzleText(line.text), worker);
       },
       [&](std::size_t i) {
         PuzzleLine& line = lines[i];

@@ -1,7 +1,10 @@
 #include "game/data_folder.h"
 
+#include <chrono>
 #include <filesystem>
 #include <system_error>
+
+#include "storage/atomic_write.h"
 
 namespace vexlo {
 
@@ -29,6 +32,12 @@ std::string DataFolderIn(const std::string& appDataRoot) {
 void CreateDataFolders(const std::string& dataFolder) {
   std::error_code ignored;
   fs::create_directories(FromUtf8(dataFolder) / "replay", ignored);
+}
+
+void RemoveStaleWrites(const std::string& dataFolder) {
+  using namespace std::chrono_literals;
+  RemoveStaleTemporaries(FromUtf8(dataFolder), 1min);
+  RemoveStaleTemporaries(FromUtf8(dataFolder) / "replay", 1min);
 }
 
 bool EnterDataFolder(const std::string& dataFolder, std::string& error) {

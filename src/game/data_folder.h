@@ -13,6 +13,10 @@ std::string DataFolderIn(const std::string& appDataRoot);
 // entering the folder reports it.
 void CreateDataFolders(const std::string& dataFolder);
 
+// Removes the temporary files that a write killed half-way left in the folder and in its
+// "replay" folder (older than a minute, so another running copy's write is left alone).
+void RemoveStaleWrites(const std::string& dataFolder);
+
 // Makes the folder the current directory; false with a message for the player on failure.
 bool EnterDataFolder(const std::string& dataFolder, std::string& error);
 

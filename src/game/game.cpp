@@ -5,6 +5,7 @@
 #include "core/puzzle_bank.h"
 #include "game/board_walk.h"
 #include "game/data_folder.h"
+#include "game/file_message.h"
 #include "game/replay_commands.h"
 
 namespace vexlo {
@@ -24,6 +25,7 @@ Game::Game(Prompt& prompt, TextLookup langText) : prompt_(prompt), langText_(std
 void Game::Start(const std::string& appDataRoot) {
   dataFolder = DataFolderIn(appDataRoot);
   CreateDataFolders(dataFolder);
+  RemoveStaleWrites(dataFolder);
   if (std::string error; !EnterDataFolder(dataFolder, error)) prompt_.Tell(error);
   history.ClearBranchPoint();
   marking.colorIndex = kDefaultMarkingColorIndex;
@@ -129,7 +131,8 @@ void Game::SaveOnClose() {
   // Edits still open in the tile belong to the game that is written now.
   CloseTile();
   // The window closes whatever happens; a last game that cannot be written is reported.
-  if (FileResult written = WriteLastGame(*this); !written) prompt_.Tell(written.error);
+  if (FileResult written = WriteLastGame(*this); !written)
+    prompt_.Tell(FileMessage(*this, written));
 }
 
 void Game::StartClock() {

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "game/board_walk.h"
+#include "game/file_message.h"
 #include "game/game_loading.h"
 #include "storage/board_state.h"
 
@@ -45,7 +46,7 @@ void SaveReplay(Game& game) {
     return;
   }
   if (FileResult written = WriteTextFile(chosen, BuildReplayLines(CurrentReplay(game))); !written) {
-    game.prompt().Tell(written.error);
+    game.prompt().Tell(FileMessage(game, written));
   }
 }
 
@@ -53,7 +54,8 @@ void LoadReplay(Game& game) {
   const std::string chosen =
       game.prompt().ChooseOpenFile(game.dataFolder + kReplayFolder, ReplayFilter(game));
   if (chosen.empty()) return;
-  if (FileResult loaded = LoadReplayFile(game, chosen); !loaded) game.prompt().Tell(loaded.error);
+  if (FileResult loaded = LoadReplayFile(game, chosen); !loaded)
+    game.prompt().Tell(FileMessage(game, loaded));
 }
 
 void ContinueLastGame(Game& game) {
@@ -77,7 +79,7 @@ FileResult LoadReplayFile(Game& game, const fs::path& path) {
   if (FileResult read = ReadTextFile(path, lines); !read) return read;
   ReplayParseResult parsed = ParseReplay(lines);
   if (!parsed) {
-    return {false, "\"" + path.filename().string() + "\" cannot be loaded. " + parsed.error};
+    return FileResult::Failure(FileProblem::Damaged, path.filename().string(), 0, parsed.error);
   }
   ApplyReplay(game, parsed.replay);
   return {};

@@ -5,9 +5,11 @@
 #include <system_error>
 
 #include "game/board_walk.h"
+#include "game/file_message.h"
 #include "game/game_loading.h"
 #include "storage/candidate_fill.h"
 #include "storage/text_file.h"
+#include "storage/utf8.h"
 
 namespace vexlo {
 
@@ -19,7 +21,7 @@ fs::path GamesPath(const Game& game) { return fs::path(game.dataFolder) / kGames
 
 bool WriteGameFile(Game& game, const std::vector<std::string>& lines) {
   const FileResult written = WriteTextFile(GamesPath(game), lines);
-  if (!written) game.prompt().Tell(written.error);
+  if (!written) game.prompt().Tell(FileMessage(game, written));
   return written.ok;
 }
 
@@ -46,7 +48,7 @@ bool OpenGameFile(Game& game, std::vector<std::string>& lines) {
   std::error_code error;
   if (!fs::exists(GamesPath(game), error)) return WriteGameFile(game, lines);
   const FileResult read = ReadTextFile(GamesPath(game), lines);
-  if (!read) game.prompt().Tell(read.error);
+  if (!read) game.prompt().Tell(FileMessage(game, read));
   return read.ok;
 }
 
@@ -86,12 +88,14 @@ bool DeleteSavedGame(Game& game, const std::string& name) {
 
 std::optional<std::string> RenameSavedGame(Game& game, const std::string& oldName) {
   if (oldName.empty()) return std::nullopt;
+  // A name in another code page is offered as readable text; taken back unchanged, it is
+  // still the old name.
+  const std::string shown = Utf32ToUtf8(Utf8ToUtf32(oldName));
   for (;;) {
-    const std::optional<std::string> typed =
-        game.prompt().AskText(game.LangText("msg_frmgamelist_Sudoku"),
-                              game.LangText("msg_frmgamelist_Entername"), oldName);
+    const std::optional<std::string> typed = game.prompt().AskText(
+        game.LangText("msg_frmgamelist_Sudoku"), game.LangText("msg_frmgamelist_Entername"), shown);
     // An empty name could never be opened, deleted or renamed again.
-    if (!typed || typed->empty() || *typed == oldName) return std::nullopt;
+    if (!typed || typed->empty() || *typed == oldName || *typed == shown) return std::nullopt;
     std::vector<std::string> lines;
     if (!OpenGameFile(game, lines)) return std::nullopt;
     if (FindGame(lines, *typed) == 0) {
@@ -109,7 +113,7 @@ bool OpenSavedGame(Game& game, const std::string& name) {
   if (line == 0) return false;
   const std::optional<SavedGame> saved = ReadSavedGame(lines, line);
   if (!saved) {
-    game.prompt().Tell("The saved game \"" + name + "\" is damaged and cannot be opened.");
+    game.prompt().Tell(WithValue(game.LangText("msg_frmgamelist_damaged"), name));
     return false;
   }
 

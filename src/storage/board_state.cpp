@@ -4,6 +4,9 @@ namespace vexlo {
 
 namespace {
 
+// How much of an overlong token a message quotes.
+constexpr std::size_t kShownTokenBytes = 20;
+
 // Spaces and control characters, removed at both ends of the rest of the text.
 bool IsTrimmed(char ch) { return static_cast<unsigned char>(ch) <= ' '; }
 
@@ -46,11 +49,18 @@ BoardStateReadResult ReadBoardState(GameBoard& board, std::string_view text) {
       if (comma != std::string_view::npos) {
         token = rest.substr(0, comma);
         rest = Trim(rest.substr(comma + 1));
+        // The last cell is written at the end of the line, where reading trims it; surplus
+        // tokens after it must not let it keep what it would lose when read back.
+        if (row == 9 && col == 9) token = Trim(token);
       } else {
         // No comma left: every remaining cell reads this same token.
         token = Trim(rest);
       }
       BoardCell& cell = board.cell(row, col);
+      if (token.size() > kMaxCellTextBytes + 1) {
+        board.Touch();
+        return {false, row, col, std::string(token.substr(0, kShownTokenBytes)) + "..."};
+      }
       cell.digits = std::string(token.empty() ? token : token.substr(1));
       // A state other than 1, 2 or 3 would leave a cell that no part of the game can
       // handle, so it fails like any other unreadable token.

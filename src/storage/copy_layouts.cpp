@@ -17,11 +17,14 @@ std::string PadLeft(const std::string& content, std::size_t width) {
   return length >= width ? content : std::string(width - length, ' ') + content;
 }
 
+// One pass from each end: a chooser pasted full of blanks must not take a blank at a time.
 std::string TrimWhite(std::string_view text) {
-  std::u32string chars = Utf8ToUtf32(text);
-  while (!chars.empty() && chars.front() <= 32) chars.erase(chars.begin());
-  while (!chars.empty() && chars.back() <= 32) chars.pop_back();
-  return Utf32ToUtf8(chars);
+  const std::u32string chars = Utf8ToUtf32(text);
+  std::size_t first = 0;
+  std::size_t end = chars.size();
+  while (first < end && chars[first] <= 32) ++first;
+  while (end > first && chars[end - 1] <= 32) --end;
+  return Utf32ToUtf8(std::u32string_view(chars).substr(first, end - first));
 }
 
 // What a cell shows where the layout has room for one character: the digit of a fixed or

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "storage/board_state.h"
 #include "storage/utf8.h"
 
 namespace vexlo {
@@ -90,7 +91,8 @@ void LoadCandidateGrid(GameBoard& board, const std::vector<std::string>& lines) 
   const std::array<std::string, 81> groups = SplitDigitGroups(lines);
   for (int index = 0; index < 81; ++index) {
     BoardCell& cell = board.cell(index / 9 + 1, index % 9 + 1);
-    cell.digits = groups[static_cast<std::size_t>(index)];
+    // A group of hundreds of digits is no candidate set; cut, it still fits a board state.
+    cell.digits = groups[static_cast<std::size_t>(index)].substr(0, kMaxCellTextBytes);
     cell.state = cell.digits.size() == 1 ? CellState::BigNumber : CellState::Open;
   }
   board.Touch();

@@ -1,7 +1,7 @@
 #include "storage/text_file.h"
 
 #include <array>
-#include <atomic>
+#include <cerrno>
 #include <fstream>
 #include <system_error>
 
@@ -10,6 +10,8 @@
 namespace vexlo {
 
 namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 std::string DecodeUtf16(std::string_view bytes, bool bigEndian) {
   auto unitAt = [&](std::size_t pos) -> char32_t {
@@ -39,22 +41,36 @@ std::string DecodeUtf16(std::string_view bytes, bool bigEndian) {
 }  // namespace
 
 std::string DecodeTextBytes(std::string_view bytes) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) return std::string(bytes.substr(3));
-  if (bytes.starts_with("\xFF\xFE")) return DecodeUtf16(bytes.substr(2), false);
-  if (bytes.starts_with("\xFE\xFF")) return DecodeUtf16(bytes.substr(2), true);
-  return std::string(bytes);
+  // Marks are taken off as long as they come: a UTF-8 mark put before a UTF-16 file by
+  // another program must not leave the UTF-16 text to be read byte by byte.
+  while (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
+  std::string text;
+  if (bytes.starts_with("\xFF\xFE")) {
+    text = DecodeUtf16(bytes.substr(2), false);
+  } else if (bytes.starts_with("\xFE\xFF")) {
+    text = DecodeUtf16(bytes.substr(2), true);
+  } else {
+    return std::string(bytes);
+  }
+  std::size_t marks = 0;
+  while (std::string_view(text).substr(marks).starts_with(kUtf8Mark)) marks += kUtf8Mark.size();
+  return text.erase(0, marks);
+}
+
+void ForEachTextLine(std::string_view text, const std::function<void(std::string_view)>& visit) {
+  std::size_t start = 0;
+  for (std::size_t pos = 0; pos < text.size(); ++pos) {
+    if (text[pos] != '\r' && text[pos] != '\n') continue;
+    visit(text.substr(start, pos - start));
+    if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ++pos;
+    start = pos + 1;
+  }
+  if (start < text.size()) visit(text.substr(start));
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t pos = 0; pos < text.size(); ++pos) {
-    if (text[pos] != '\r' && text[pos] != '\n') continue;
-    lines.emplace_back(text.substr(start, pos - start));
-    if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ++pos;
-    start = pos + 1;
-  }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
+  ForEachTextLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 
@@ -80,39 +96,12 @@ std::optional<std::string> ReadAllBytes(std::istream& in) {
 }
 
 FileResult ReadTextFile(const std::filesystem::path& path, std::vector<std::string>& lines) {
+  errno = 0;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return {false, "Cannot open \"" + path.string() + "\" for reading."};
+  if (!in) return FileResult::Failure(FileProblem::CannotOpen, path.string(), errno);
   const std::optional<std::string> bytes = ReadAllBytes(in);
-  if (!bytes) return {false, "Cannot read \"" + path.string() + "\"."};
+  if (!bytes) return FileResult::Failure(FileProblem::CannotRead, path.string(), errno);
   lines = SplitLines(DecodeTextBytes(*bytes));
-  return {};
-}
-
-FileResult WriteFileAtomic(const std::filesystem::path& path, std::string_view content) {
-  // A name of our own per write, so two writers never share a temporary file.
-  static std::atomic<unsigned> counter{0};
-  std::filesystem::path temp = path;
-  temp += ".tmp" + std::to_string(++counter);
-  const FileResult failed{false, "Cannot write \"" + path.string() + "\"."};
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return failed;
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      return failed;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temp, path, error);
-  if (error) {
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
-    return failed;
-  }
   return {};
 }
 

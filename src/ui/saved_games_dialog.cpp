@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "game/file_message.h"
 #include "game/saved_game_commands.h"
 #include "ui/language_apply.h"
 #include "ui/language_fonts.h"
@@ -18,6 +19,15 @@ namespace {
 const DialogTexts kTexts = {"frmgamelist", {"Button1", "Button2", "Button3", "Button4"}, {}, {}};
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// The record's name as stored, byte for byte: a name written in another code page does not
+// survive a round trip through QString, and it is what finds the record again.
+constexpr int kNameBytesRole = Qt::UserRole;
+
+void SetName(QTableWidgetItem* item, const std::string& name) {
+  item->setText(Text(name));
+  item->setData(kNameBytesRole, QByteArray::fromStdString(name));
+}
 
 QTableWidgetItem* ReadOnlyItem(const QString& text) {
   auto* item = new QTableWidgetItem(text);
@@ -88,13 +98,14 @@ void SavedGamesDialog::Fill() {
   for (const SavedGameEntry& entry : ListGames(game_)) {
     const int row = gameTable->rowCount();
     gameTable->insertRow(row);
-    auto* name = ReadOnlyItem(Text(entry.name));
+    auto* name = ReadOnlyItem(QString());
+    SetName(name, entry.name);
     auto* level = ReadOnlyItem(Text(SavedGameLevelText(game_, entry)));
     if (entry.damaged) {
       // Listed so that it can still be renamed or deleted, but it cannot be opened.
       for (QTableWidgetItem* item : {name, level}) {
         item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
-        item->setToolTip(tr("This saved game is damaged and cannot be opened."));
+        item->setToolTip(Text(WithValue(game_.LangText("msg_frmgamelist_damaged"), entry.name)));
       }
     }
     gameTable->setItem(row, 0, name);
@@ -112,7 +123,7 @@ int SavedGamesDialog::selectedRow() const {
 std::string SavedGamesDialog::selectedName() const {
   const int row = selectedRow();
   const QTableWidgetItem* item = row < 0 ? nullptr : gameTable->item(row, 0);
-  return item != nullptr ? item->text().toStdString() : std::string();
+  return item != nullptr ? item->data(kNameBytesRole).toByteArray().toStdString() : std::string();
 }
 
 void SavedGamesDialog::FollowSelection() {
@@ -131,7 +142,7 @@ void SavedGamesDialog::DeleteSelectedGame() {
 void SavedGamesDialog::RenameSelectedGame() {
   const std::string name = selectedName();
   if (const std::optional<std::string> renamed = RenameSavedGame(game_, name)) {
-    gameTable->item(selectedRow(), 0)->setText(Text(*renamed));
+    SetName(gameTable->item(selectedRow(), 0), *renamed);
   }
 }
 

@@ -22,7 +22,8 @@ class SavedGamesDialog : public QDialog {
   // Reads the games into the grid; the main window calls it before each display.
   void Fill();
 
-  // The name in the selected row; empty when no row names a game.
+  // The name in the selected row as the file holds it (not necessarily UTF-8); empty when no
+  // row names a game.
   std::string selectedName() const;
 
   QTableWidget* gameTable = nullptr;

@@ -41,13 +41,40 @@ TEST(CliSolve, AnswersEveryLineInOrder) {
 
 TEST(CliSolve, MalformedLineIsReportedAndTheOthersStillAnswered) {
   const std::string input = kUnique + "\n" + kUnique.substr(2) + "\n\n" + kFull + "x\n" + kUnique;
-  for (const CliRun& run : {RunCli({"solve", TempFileWith(input)}), RunCli({"solve", "-"}, input)}) {
+  for (const CliRun& run :
+       {RunCli({"solve", TempFileWith(input)}), RunCli({"solve", "-"}, input)}) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, SolveLine(kUnique) + SolveLine(kUnique));
     EXPECT_NE(run.err.find("line 2"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("line 4"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("line 5"), std::string::npos) << run.err;
   }
+}
+
+TEST(CliSolve, ReadsTextAsTheGameDoes) {
+  // Characters, not bytes: a middle dot typed for each blank is one character.
+  std::string dotted;
+  for (char ch : kSeveral) dotted += ch == '.' ? std::string("\xC2\xB7") : std::string(1, ch);
+  std::string utf16 = "\xFF\xFE";
+  for (char ch : kUnique + "\r\n" + kSeveral + "\r\n") utf16 += std::string{ch, '\0'};
+  const std::string expected = SolveLine(kUnique) + SolveLine(kSeveral);
+  const std::vector<std::pair<const char*, std::string>> inputs = {
+      {"UTF-8 mark", "\xEF\xBB\xBF" + kUnique + "\n" + kSeveral + "\n"},
+      {"UTF-16 with its mark", utf16},
+      {"lone CR line ends", kUnique + "\r" + kSeveral + "\r"},
+      {"middle dots", kUnique + "\n" + dotted + "\n"},
+  };
+  for (const auto& [what, input] : inputs) {
+    SCOPED_TRACE(what);
+    const CliRun run = RunCli({"solve"}, input);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.err, "");
+  }
+  const CliRun check = RunCli({"check"}, dotted + "\n");
+  EXPECT_EQ(check.out, RunCli({"check"}, kSeveral + "\n").out);
+  EXPECT_EQ(RunCli({"solve"}, dotted.substr(2) + "\n").err,
+            "vexlo-cli: line 1: expected 81 characters, found 80\n");
 }
 
 TEST(CliCheck, PrintsResultAndBothSolutions) {
@@ -76,9 +103,15 @@ TEST(CliBank, WritesTheCarriedLinesOfALevel) {
 }
 
 TEST(CliUsage, UnknownCommandOptionOrArgumentExitsWithTwo) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{}, {"frobnicate"}, {"check", "--creat"}, {"solve", "--create"},
-        {"solve", "a", "b"}, {"bank"}, {"bank", "5"}, {"bank", "x"}, {"bank", "-1"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{},
+                                               {"frobnicate"},
+                                               {"check", "--creat"},
+                                               {"solve", "--create"},
+                                               {"solve", "a", "b"},
+                                               {"bank"},
+                                               {"bank", "5"},
+                                               {"bank", "x"},
+                                               {"bank", "-1"}}) {
     const CliRun run = RunCli(args);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");

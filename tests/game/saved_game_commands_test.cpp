@@ -2,6 +2,7 @@
 // damaged "games.dat" does to each of them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -217,6 +218,61 @@ TEST(SavedGamesFile, DamagedRecordsAreMarkedAndNeverDropped) {
   EXPECT_EQ(kept.front(), "a stray line");
   EXPECT_EQ(kept.size(), lines.size() - 13);
   EXPECT_EQ(f.Names(), (std::vector<std::string>{"bad", "after"}));
+}
+
+TEST(RenameSavedGame, ANameInAnotherCodePageIsOfferedReadableAndKeptWhenUnchanged) {
+  SavedFixture f;
+  f.Play();
+  SaveCurrentBoard(f.game, "x", 1);
+  std::vector<std::string> lines = f.Lines();
+  const std::string gbkName = "\xD6\xD0";
+  lines[0] = "Name=" + gbkName;
+  ASSERT_TRUE(WriteTextFile(f.Games(), lines));
+
+  f.prompt.texts = {"\xEF\xBF\xBD\xEF\xBF\xBD"};  // the offered text, taken back as it was
+  EXPECT_FALSE(RenameSavedGame(f.game, gbkName));
+  EXPECT_EQ(f.prompt.inputs.back(), "Sudoku|Enter New Game Name|\xEF\xBF\xBD\xEF\xBF\xBD");
+  EXPECT_EQ(f.Names(), std::vector<std::string>{gbkName});
+
+  f.prompt.texts = {"mine"};
+  EXPECT_EQ(RenameSavedGame(f.game, gbkName), "mine");
+  EXPECT_EQ(f.Names(), std::vector<std::string>{"mine"});
+}
+
+TEST(SavedGamesFile, AUtf16FileBehindAUtf8MarkKeepsItsGamesThroughTheNextSave) {
+  SavedFixture f;
+  f.Play();
+  SaveCurrentBoard(f.game, "from elsewhere", 2);
+  std::string utf16 = "\xEF\xBB\xBF\xFF\xFE";
+  for (const std::string& line : f.Lines()) {
+    for (char ch : line + "\r\n") utf16 += std::string{ch, '\0'};
+  }
+  ASSERT_TRUE(WriteFileAtomic(f.Games(), utf16));
+
+  SaveCurrentBoard(f.game, "mine", 3);
+  EXPECT_EQ(f.Names(), (std::vector<std::string>{"from elsewhere", "mine"}));
+  SaveCurrentBoard(f.game, "third", 3);
+  EXPECT_EQ(f.Names(), (std::vector<std::string>{"from elsewhere", "mine", "third"}));
+  EXPECT_TRUE(OpenSavedGame(f.game, "from elsewhere"));
+}
+
+TEST(SavedGamesFile, StartRemovesTheTemporariesOfAKilledWrite) {
+  SavedFixture f;
+  f.Play();
+  SaveCurrentBoard(f.game, "kept", 1);
+  const fs::path folder = fs::path(f.game.dataFolder);
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const fs::path& stale : {folder / "games.dat.tmp4", folder / "replay" / "a.txt.tmp9-1"}) {
+    std::ofstream(stale) << "half a file";
+    fs::last_write_time(stale, old);
+  }
+  fs::create_directories(folder / "games.dat.tmp1");
+
+  f.game.Start(f.root.path().string());
+  EXPECT_FALSE(fs::exists(folder / "games.dat.tmp4"));
+  EXPECT_FALSE(fs::exists(folder / "replay" / "a.txt.tmp9-1"));
+  SaveCurrentBoard(f.game, "second", 1);
+  EXPECT_EQ(f.Names(), (std::vector<std::string>{"kept", "second"}));
 }
 
 }  // namespace

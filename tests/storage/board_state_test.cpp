@@ -54,6 +54,15 @@ TEST(BoardStateTest, ShortTextsRepeatTheLastTokenAndSurplusIsIgnored) {
   std::string longText = WriteBoardState(testing::SampleBoard()) + ",x,,19";
   ASSERT_TRUE(ReadBoardState(board, longText));
   EXPECT_EQ(board.cell(9, 9).digits, "6");
+
+  // The last cell before surplus tokens is trimmed as at the end of the line, so that it
+  // reads back the same once written.
+  longText = WriteBoardState(testing::SampleBoard()) + " \t,19";
+  ASSERT_TRUE(ReadBoardState(board, longText));
+  EXPECT_EQ(board.cell(9, 9).digits, "6");
+  GameBoard again;
+  ASSERT_TRUE(ReadBoardState(again, WriteBoardState(board)));
+  EXPECT_EQ(WriteBoardState(again), WriteBoardState(board));
 }
 
 TEST(BoardStateTest, BlanksAndLineEndsAroundTokensAreTrimmed) {
@@ -78,6 +87,9 @@ TEST(BoardStateTest, ConversionErrorNamesTheCellAndKeepsItsOldState) {
       {"15,3,x7", 1, 3},  // not a digit
       {"15,3,07", 1, 3},  // no state 0
       {"15,3,45", 1, 3},  // nor 4
+      // Far longer than any cell: a damaged file, refused before it fills 81 cells.
+      {"15,3" + std::string(kMaxCellTextBytes + 1, '1'), 1, 2},
+      {"3" + std::string(2'000'000, '9'), 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -89,7 +101,11 @@ TEST(BoardStateTest, ConversionErrorNamesTheCellAndKeepsItsOldState) {
     EXPECT_NE(result.Message().find(std::string(1, static_cast<char>('A' + c.row - 1)) +
                                     std::to_string(c.col)),
               std::string::npos);
+    EXPECT_LT(result.Message().size(), 100u);
   }
+  GameBoard longest;
+  ASSERT_TRUE(ReadBoardState(longest, "15,3" + std::string(kMaxCellTextBytes, '1')));
+  EXPECT_EQ(longest.cell(9, 9).digits.size(), kMaxCellTextBytes);
 
   // Cells before keep their new values, the failing cell has its digits but not its state,
   // the cells after are untouched.

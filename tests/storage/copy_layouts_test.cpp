@@ -59,6 +59,10 @@ TEST(CopyLayoutsTest, BlankCharacterFromTheChooser) {
   EXPECT_EQ(BlankCharacter("ab"), ".");
   EXPECT_EQ(BlankCharacter("   "), ".");
   EXPECT_EQ(BlankCharacter("\xEF\xBC\x9F"), "\xEF\xBC\x9F");
+  // A chooser pasted full of blanks: trimmed in one pass, not a blank at a time (which took
+  // minutes at this size).
+  const std::string blanks(1 << 20, ' ');
+  EXPECT_EQ(BlankCharacter(blanks + "#" + blanks), "#");
 }
 
 TEST(CopyLayoutsTest, WithCandidatesIsCompactedToTheExample) {

@@ -219,6 +219,7 @@ TEST(ImportFormatsTest, HostileTextAlwaysGivesAFormat) {
        std::string(200, '\0')},
       {"\xFF\xFE\x80\xC0", "\xEF\xBC", std::string(81, '\xA0')},
       {std::string(81, ' '), std::string(81, '\t')},
+      {std::string(5000, '7') + " 1 2"},  // a candidate group no cell can hold
   };
   for (int round = 0; round < 300; ++round) {
     std::vector<std::string> lines(random() % 15);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "storage/file_folder_fixture.h"
 #include "storage/utf8.h"
 
 namespace vexlo {
@@ -37,6 +38,13 @@ TEST(TextFileTest, DecodesByteOrderMarks) {
        "\xEF\xBF\xBD"
        "a\xEF\xBF\xBD"},
       {"empty", "", ""},
+      // A UTF-8 mark put before a UTF-16 file, and marks repeated inside it.
+      {"UTF-8 mark, then UTF-16 LE", Bytes({0xEF, 0xBB, 0xBF, 0xFF, 0xFE, 'N', 0, '\n', 0}), "N\n"},
+      {"two UTF-8 marks",
+       "\xEF\xBB\xBF\xEF\xBB\xBF"
+       "1",
+       "1"},
+      {"UTF-16 BE with a second mark", Bytes({0xFE, 0xFF, 0xFE, 0xFF, 0, '2'}), "2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -65,18 +73,7 @@ TEST(TextFileTest, Utf8CountsCharactersAndReplacesBadBytes) {
             "1");
 }
 
-class TextFileOnDiskTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("vexlo_text_file_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
-};
+using TextFileOnDiskTest = testing::FileFolderTest;
 
 TEST_F(TextFileOnDiskTest, WritesCrLfAndReadsBack) {
   const fs::path path = dir_ / "games.dat";

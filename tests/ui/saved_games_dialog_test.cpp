@@ -12,6 +12,7 @@
 #include "game/saved_game_commands.h"
 #include "settings/language_active.h"
 #include "storage/board_state.h"
+#include "storage/text_file.h"
 #include "ui/language_switch.h"
 #include "ui/save_game_dialog.h"
 #include "ui/saved_games_dialog.h"
@@ -78,6 +79,33 @@ class SavedGamesDialogTest : public QObject {
     s.list.deleteButton->click();
     QCOMPARE(s.list.gameTable->rowCount(), 1);
     QCOMPARE(ListGames(s.game).size(), std::size_t{1});
+  }
+
+  void namesInAnotherCodePageOpenAndDelete() {
+    Setup s;
+    s.game.NewGame(3);
+    SaveCurrentBoard(s.game, "placeholder", 3);
+    const std::string saved = WriteBoardState(s.game.board);
+    const std::filesystem::path file = std::filesystem::path(s.game.dataFolder) / kGamesFile;
+    std::vector<std::string> lines;
+    QVERIFY(ReadTextFile(file, lines));
+    const std::string gbkName = "\xD6\xD0\xCE\xC4";  // two Chinese characters in GBK
+    lines[0] = "Name=" + gbkName;
+    QVERIFY(WriteTextFile(file, lines));
+
+    s.game.NewGame(0);
+    s.list.Fill();
+    s.list.gameTable->selectRow(0);
+    QCOMPARE(s.list.selectedName(), gbkName);
+    QVERIFY(s.list.deleteButton->isEnabled());
+    s.list.okButton->click();
+    QCOMPARE(WriteBoardState(s.game.board), saved);
+
+    s.list.Fill();
+    s.list.gameTable->selectRow(0);
+    s.list.deleteButton->click();
+    QCOMPARE(s.list.gameTable->rowCount(), 0);
+    QVERIFY(ListGames(s.game).empty());
   }
 
   void okOnAnEmptyListLeavesTheGameAlone() {
