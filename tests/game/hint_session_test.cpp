@@ -25,20 +25,24 @@ const std::vector<std::string> kLockedWalk = {
     "在行E, 单元格 E4, E5, E6 中一定包含 1",
 };
 
-bool AnyColoured(const GameBoard& board) {
-  return AnyCell(board, [](const BoardCell& c) { return c.background != colors::kWhite; });
+std::vector<Color> Backgrounds(const GameBoard& board) {
+  std::vector<Color> colours;
+  ForEachCell(board, [&colours](int, int, const BoardCell& c) { colours.push_back(c.background); });
+  return colours;
 }
 
 TEST(HintSession, SingleCarriedOutInAllCandidatesUpdatesPeersAndAddsOneStep) {
   GameFixture f;
   hints::HintEngine engine;
   PlayPuzzle(f.game, kPuzzle, kSolution, OperationMode::AllCandidates);
+  const std::vector<Color> shading = Backgrounds(f.game.board);
   HintSession session(engine, HintWiringOf(f.game));
   session.Open();
   ASSERT_TRUE(engine.pendingPlacement);
   EXPECT_EQ(session.ButtonCaption(), "Do It For Me");
   EXPECT_NE(session.HintText().find("一定是"), std::string::npos);
-  EXPECT_TRUE(AnyColoured(f.game.board));
+  EXPECT_FALSE(session.Overlay().Empty());
+  EXPECT_EQ(Backgrounds(f.game.board), shading) << "the hint's colours are an overlay";
 
   const int row = hints::RowOf(engine.pendingCell) + 1;
   const int col = hints::BoardColOfPos(hints::PosOf(engine.pendingCell));
@@ -60,7 +64,7 @@ TEST(HintSession, SingleCarriedOutInAllCandidatesUpdatesPeersAndAddsOneStep) {
   EXPECT_EQ(f.game.history.steps().back(), WriteBoardState(f.game.board));
   EXPECT_EQ(session.ButtonCaption(), "Next Hint");
   EXPECT_TRUE(session.HintText().empty());
-  EXPECT_FALSE(AnyColoured(f.game.board));
+  EXPECT_TRUE(session.Overlay().Empty());
 
   session.Close();
   AfterHintWindow(f.game);  // nothing new to record, and the game goes on
