@@ -137,6 +137,33 @@ TEST(HintSession, SolvedBoardIsSaidSoAndTheGameEnds) {
   EXPECT_FALSE(f.game.history.buttons.rejectBranch);
 }
 
+TEST(HintSession, DoItForMeKeepsThePartCandidatesFilterAndTheCountersFollow) {
+  GameFixture f;
+  hints::HintEngine engine;
+  PlayPuzzle(f.game, kPuzzle, kSolution, OperationMode::PartCandidates);
+  f.game.SelectDigit(5);
+  f.game.RefreshBoard();
+  HintSession session(engine, HintWiringOf(f.game));
+  session.Open();
+  ASSERT_TRUE(engine.pendingPlacement);
+  const int digit = engine.pendingDigit;
+  const int placed = f.game.digitCounters[digit - 1].placed;
+  session.Advance();
+  AfterHintStep(f.game);
+  EXPECT_EQ(f.game.digitCounters[digit - 1].placed, placed + 1);
+  // Only the cells that may hold a 5 show their candidates.
+  int hidden = 0;
+  ForEachCell(f.game.board, [&hidden](int, int, const BoardCell& cell) {
+    if (cell.state != CellState::Open) return;
+    bool shown = false;
+    for (int d = 1; d <= 9; ++d) shown = shown || cell.panel(d).visible;
+    EXPECT_EQ(shown, cell.digits.size() == 1 || cell.digits.find('5') != std::string::npos)
+        << cell.row << cell.col;
+    hidden += shown ? 0 : 1;
+  });
+  EXPECT_GT(hidden, 0);
+}
+
 TEST(HintSession, ThinkingIsAnnouncedBeforeEverySearchOnly) {
   GameFixture f;
   hints::HintEngine engine;

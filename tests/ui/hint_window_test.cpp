@@ -259,6 +259,24 @@ class HintWindowTest : public QObject {
     QCOMPARE(t.view.grab().toImage(), before);
   }
 
+  void aMoveOfThePlayerWhileOpenDropsTheShownHint() {
+    Table t;
+    t.Open();
+    t.window.show();
+    const auto wiring = [&t] { return HintWiringOf(t.game); };
+    t.window.FollowBoard(wiring);  // nothing changed: the hint stays
+    QCOMPARE(t.Caption(), QStringLiteral("Do It For Me"));
+    QVERIFY(!t.view.overlay().Empty());
+
+    t.game.ClickCandidate(1, 3, 4, MouseButton::Left);  // the 4 of A3, a right digit
+    t.window.FollowBoard(wiring);
+    QVERIFY(t.Text().isEmpty());
+    QCOMPARE(t.Caption(), QStringLiteral("Next Hint"));
+    QVERIFY(t.view.overlay().Empty());
+    QTest::mouseClick(t.window.hintButton, Qt::LeftButton);
+    QCOMPARE(t.Caption(), QStringLiteral("Do It For Me"));
+  }
+
   void solvedBoardIsSaid() {
     Table t(true);
     t.Open();
