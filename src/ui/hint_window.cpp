@@ -212,7 +212,7 @@ void HintWindow::done(int result) {
 }
 
 void OpenHintWindow(HintWindow& window, hints::HintEngine& engine, Game& game, BoardView* view,
-                    QWidget* mainWindow, std::function<void()> showGame) {
+                    QWidget* mainWindow, const std::function<void()>& showGame) {
   window.SetFollowUps(
       [&game, showGame] {
         AfterHintStep(game);

@@ -87,6 +87,6 @@ class HintWindow : public QDialog {
 // game's state in the main window's widgets, as after any other command. The same once the
 // window has closed, with the hint's colours gone.
 void OpenHintWindow(HintWindow& window, hints::HintEngine& engine, Game& game, BoardView* view,
-                    QWidget* mainWindow, std::function<void()> showGame);
+                    QWidget* mainWindow, const std::function<void()>& showGame);
 
 }  // namespace vexlo::ui
