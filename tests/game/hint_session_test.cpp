@@ -164,6 +164,41 @@ TEST(HintSession, DoItForMeKeepsThePartCandidatesFilterAndTheCountersFollow) {
   EXPECT_GT(hidden, 0);
 }
 
+TEST(HintSession, AdvancedChainIsMarkedWhereItIsAndCarriedOut) {
+  // Singles, subsets and the like first, then an alternating inference chain.
+  constexpr std::string_view kChainPuzzle =
+      "003000009500000600004070500005380000000000020010240008092708400000004260700010090";
+  GameFixture f;
+  hints::HintEngine engine;
+  engine.SetAdvanced(true);
+  PlayPuzzle(f.game, kChainPuzzle, {}, OperationMode::AllCandidates);
+  HintSession session(engine, HintWiringOf(f.game));
+  session.Open();
+  for (int step = 0; step < 80 && engine.Detail().chain.empty(); ++step) session.Advance();
+  ASSERT_FALSE(engine.Detail().chain.empty());
+
+  const HintOverlay overlay = session.Overlay();
+  EXPECT_EQ(overlay.chain.size(), engine.Detail().chain.size());
+  ASSERT_FALSE(overlay.removed.empty());
+  EXPECT_TRUE(session.ResultText().starts_with("从 ")) << session.ResultText();
+  // Every marked candidate is one the board shows now and loses on "Do It For Me".
+  for (const BoardCandidate& c : overlay.removed) {
+    EXPECT_NE(f.game.board.cell(c.row, c.col).digits.find(char('0' + c.digit)), std::string::npos);
+  }
+  for (const OverlayLink& link : overlay.chain) {
+    for (const BoardCandidate& c : link.from) {
+      EXPECT_NE(f.game.board.cell(c.row, c.col).digits.find(char('0' + c.digit)),
+                std::string::npos);
+    }
+  }
+  const std::size_t steps = f.game.history.steps().size();
+  session.Advance();
+  for (const BoardCandidate& c : overlay.removed) {
+    EXPECT_EQ(f.game.board.cell(c.row, c.col).digits.find(char('0' + c.digit)), std::string::npos);
+  }
+  EXPECT_EQ(f.game.history.steps().size(), steps + 1);
+}
+
 TEST(HintSession, ThinkingIsAnnouncedBeforeEverySearchOnly) {
   GameFixture f;
   hints::HintEngine engine;
