@@ -151,15 +151,6 @@ void BoardView::SetOverlay(HintOverlay overlay) {
 }
 
 void BoardView::PaintOverlay(QPainter& p) const {
-  for (int row = 1; row <= 9; ++row) {
-    for (int col = 1; col <= 9; ++col) {
-      const Color c = overlay_.CellColor(row, col);
-      if (c == colors::kWhite) continue;
-      QColor tint = ToQColor(c);
-      tint.setAlpha(kTintAlpha);
-      p.fillRect(CellRect(row, col), tint);
-    }
-  }
   p.setRenderHint(QPainter::Antialiasing);
   QFont digitFont(QString::fromStdString(std::string(GameBoard::kPanelFontName)));
   digitFont.setPixelSize(11);
@@ -193,7 +184,12 @@ void BoardView::PaintOverlay(QPainter& p) const {
 void BoardView::PaintCell(QPainter& p, const BoardCell& cell) const {
   const QRect r = CellRect(cell.row, cell.col);
   const int size = GameBoard::kCellSize;
+  // A hint's colour is laid over the cell's own, under its digits.
+  const Color hint = overlay_.CellColor(cell.row, cell.col);
+  QColor tint = ToQColor(hint);
+  tint.setAlpha(hint == colors::kWhite ? 0 : kTintAlpha);
   p.fillRect(r, ToQColor(cell.background));
+  p.fillRect(r, tint);
   Bevel(p, r.left(), r.top(), size, size, true);
   Caption(p, r.adjusted(1, 1, -1, -1), cell.caption, board_.fontName, cell.fontSize,
           cell.fontColor);
@@ -206,6 +202,7 @@ void BoardView::PaintCell(QPainter& p, const BoardCell& cell) const {
     if (!panel.visible) continue;
     const QRect pr = PanelRect(cell.row, cell.col, d);
     p.fillRect(pr, ToQColor(panel.background));
+    p.fillRect(pr, tint);
     Caption(p, pr, std::string(1, static_cast<char>('0' + d)), GameBoard::kPanelFontName,
             panel.fontSize, panel.fontColor);
     // A panel's frame reaches its bottom edge.
