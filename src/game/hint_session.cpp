@@ -2,6 +2,12 @@
 
 #include <utility>
 
+#include "game/dead_end.h"
+#include "game/solution_lookup.h"
+#include "hints/finding_result.h"
+#include "hints/hint_text.h"
+#include "storage/board_state.h"
+
 namespace vexlo {
 
 HintWiring HintWiringOf(Game& game) {
@@ -10,11 +16,17 @@ HintWiring HintWiringOf(Game& game) {
   wiring.pencilAndPaper = game.mode == OperationMode::PencilAndPaper;
   wiring.langText = [&game](std::string_view key) { return game.LangText(key); };
   wiring.recordStep = [&game] { game.RecordStep(); };
+  const SolutionAnswer answer = LookUpSolution(game.board, game.puzzle);
+  if (answer.show == SolutionShow::Board) wiring.solution = answer.solution;
   return wiring;
 }
 
 HintSession::HintSession(hints::HintEngine& engine, HintWiring wiring, SearchNotice beforeSearch)
     : engine_(engine), wiring_(std::move(wiring)), beforeSearch_(std::move(beforeSearch)) {
+  Wire();
+}
+
+void HintSession::Wire() {
   engine_.SetBoard(wiring_.board);
   engine_.SetPencilAndPaper(wiring_.pencilAndPaper);
   engine_.SetTextLookup(wiring_.langText);
@@ -27,7 +39,28 @@ std::string HintSession::Text(std::string_view key) const {
 
 void HintSession::Open() {
   engine_.Reset();
+  engine_.ClearHighlight();
+  mistake_.reset();
+  marksGap_.clear();
   Step();
+}
+
+void HintSession::Remember() {
+  seenBoard_ = wiring_.board != nullptr ? WriteBoardState(*wiring_.board) : std::string();
+}
+
+bool HintSession::BoardChangedOutside() const {
+  return wiring_.board != nullptr && WriteBoardState(*wiring_.board) != seenBoard_;
+}
+
+void HintSession::Restart(HintWiring wiring) {
+  wiring_ = std::move(wiring);
+  Wire();
+  engine_.Reset();
+  engine_.ClearHighlight();
+  mistake_.reset();
+  marksGap_.clear();
+  Remember();
 }
 
 void HintSession::Step() {
@@ -36,15 +69,119 @@ void HintSession::Step() {
     engine_.ClearHighlight();
     beforeSearch_(Text("frmsolover.thinking"));
   }
+  if (!engine_.hintPending && wiring_.board != nullptr) {
+    // No technique builds on a board that is already wrong.
+    if (ShowMistake()) return;
+    if (wiring_.pencilAndPaper && ShowMarksGap(WrongLoneMarks(*wiring_.board, wiring_.solution))) {
+      return;
+    }
+    if (engine_.needsLoad) engine_.LoadFromBoard();
+    if (ShowDeadEnd(false)) return;
+  }
   engine_.NextStep();
+  if (engine_.endState == hints::EngineEnd::Stuck ||
+      engine_.endState == hints::EngineEnd::NoSolution) {
+    ShowDeadEnd(true);
+  }
+  Remember();
+}
+
+bool HintSession::ShowMistake() {
+  const std::optional<Mistake> found =
+      FindMistake(*wiring_.board, wiring_.solution, !wiring_.pencilAndPaper);
+  if (!found) return false;
+  mistake_ = found;
+  engine_.ClearHighlight();
+  engine_.Highlight(hints::IndexOfBoardCell(found->row, found->col), colors::kFuchsia);
+  engine_.ShowHint(MistakeMessage(*found));
+  Remember();
+  return true;
+}
+
+bool HintSession::ShowMarksGap(const BoardCells& cells) {
+  if (cells.empty()) return false;
+  marksGap_ = cells;
+  engine_.hintPending = false;
+  engine_.ClearHighlight();
+  for (const auto& [row, col] : cells) {
+    engine_.Highlight(hints::IndexOfBoardCell(row, col), colors::kFuchsia);
+  }
+  engine_.ShowHint(MarksGapMessage(cells));
+  Remember();
+  return true;
+}
+
+// Whether the hints would go on with the lone marks read as open cells.
+bool HintSession::LoneMarksBlock() const {
+  if (wiring_.board == nullptr) return false;
+  const BoardCells lone = LoneMarkCells(*wiring_.board);
+  if (lone.empty()) return false;
+  GameBoard open = *wiring_.board;
+  for (const auto& [row, col] : lone) open.cell(row, col).digits.clear();
+  hints::HintEngine trial;
+  trial.SetBoard(&open);
+  trial.SetPencilAndPaper(true);
+  trial.SetAdvanced(engine_.advanced());
+  trial.Reset();
+  trial.FindNextHint();
+  return trial.hintPending;
+}
+
+bool HintSession::ShowDeadEnd(bool searched) {
+  if (wiring_.board == nullptr) return false;
+  // Which cells hold a digit, as the engine loaded them.
+  std::array<int, 81> placed{};
+  for (int row = 1; row <= 9; ++row) {
+    for (int col = 1; col <= 9; ++col) {
+      const BoardCell& cell = wiring_.board->cell(row, col);
+      const bool lone = cell.digits.size() == 1 && cell.digits[0] >= '1' && cell.digits[0] <= '9';
+      if (lone && (cell.state != CellState::Open || wiring_.pencilAndPaper)) {
+        placed[9 * (row - 1) + col - 1] = cell.digits[0] - '0';
+      }
+    }
+  }
+  std::optional<hints::HintMessage> where = NameDeadEnd(engine_.candidates, placed);
+  // Stuck or broken only through lone pencil marks read as digits: say that instead.
+  if ((where || searched) && wiring_.pencilAndPaper && wiring_.solution.empty() &&
+      LoneMarksBlock() && ShowMarksGap(LoneMarkCells(*wiring_.board))) {
+    return true;
+  }
+  if (!where) return false;
+  engine_.ClearHighlight();
+  engine_.ShowHint(std::move(*where));
+  engine_.hintPending = false;
+  engine_.pendingPlacement = false;
+  engine_.endState = hints::EngineEnd::NoSolution;
+  Remember();
+  return true;
+}
+
+void HintSession::CarryOutMend() {
+  if (mistake_) {
+    MendMistake(*wiring_.board, *mistake_, !wiring_.pencilAndPaper);
+  } else {
+    FillMissingMarks(*wiring_.board, marksGap_);
+  }
+  mistake_.reset();
+  marksGap_.clear();
+  engine_.ClearHighlight();
+  engine_.ShowHint(std::string());
+  engine_.needsLoad = true;  // the engine's grid was built on the board before the mend
+  if (wiring_.recordStep) wiring_.recordStep();
+  Remember();
 }
 
 void HintSession::Advance() {
+  if (mistake_ || !marksGap_.empty()) {
+    CarryOutMend();
+    return;
+  }
   if (engine_.pendingPlacement) {
     engine_.PlaceOnBoard(engine_.pendingDigit, engine_.pendingCell);
     engine_.ClearHighlight();
     engine_.pendingPlacement = false;
     if (wiring_.recordStep) wiring_.recordStep();
+    Remember();
     return;
   }
   Step();
@@ -53,10 +190,34 @@ void HintSession::Advance() {
 void HintSession::Close() {
   engine_.hintPending = false;
   engine_.pendingPlacement = false;
+  engine_.ClearHighlight();
+  mistake_.reset();
+  marksGap_.clear();
+}
+
+std::string HintSession::ResultText() const {
+  const Language language = engine_.language();
+  if (mistake_) return hints::Render(MistakeResult(*mistake_), language);
+  if (!marksGap_.empty()) return hints::Render(MarksGapResult(marksGap_), language);
+  return hints::Render(hints::FindingResult(engine_), language);
+}
+
+HintOverlay HintSession::Overlay() const {
+  HintOverlay overlay = hints::FindingOverlay(engine_);
+  if (mistake_ && mistake_->kind == MistakeKind::StruckCandidate) {
+    overlay.placed.push_back({mistake_->row, mistake_->col, mistake_->digit});
+  }
+  return overlay;
 }
 
 std::string HintSession::ButtonCaption() const {
-  return Text(engine_.hintPending ? "frmsolover.doitforme" : "frmsolover.nexthint");
+  return Text(Pending() ? "frmsolover.doitforme" : "frmsolover.nexthint");
+}
+
+void AfterHintStep(Game& game) {
+  game.board.FindConflict();
+  game.RepaintForMode();
+  AfterHintWindow(game);
 }
 
 void AfterHintWindow(Game& game) {

@@ -56,7 +56,7 @@ std::string EndText(EngineEnd end, Language language) {
   return {};
 }
 
-HintEngine::HintEngine() : chains_(std::make_unique<ChainSearch>()) {}
+HintEngine::HintEngine() : chains_(std::make_unique<ChainSearch>()) { ClearHighlight(); }
 HintEngine::~HintEngine() = default;
 
 void HintEngine::SetLanguage(Language language) {
@@ -230,18 +230,6 @@ void HintEngine::SetPendingPlacement(int d, int k) {
   pendingPlacement = true;
   pendingDigit = d;
   pendingCell = k;
-}
-
-void HintEngine::Highlight(int k, Color color) {
-  if (board_ == nullptr) return;
-  BoardCell& cell = CellAt(*board_, k);
-  cell.background = color;
-  cell.SetPanelColor(color);
-  board_->Touch();
-}
-
-void HintEngine::ClearHighlight() {
-  for (int k = 0; k < kCells; ++k) Highlight(k, colors::kWhite);
 }
 
 HintMessage HintEngine::MarkUnit(int first, int step) {

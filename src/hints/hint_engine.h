@@ -159,8 +159,11 @@ class HintEngine {
   void ShowHint(HintMessage message);
   void ShowHint(std::string text) { ShowHint(Lit(std::move(text))); }
   void SetPendingPlacement(int d, int k);
-  void Highlight(int k, Color color);
-  void ClearHighlight();
+  // The colours of the shown finding are the engine's own: the window lays them over the
+  // board, which keeps its shading and marks. White is no colour.
+  void Highlight(int k, Color color) { highlight_[k] = color; }
+  void ClearHighlight() { highlight_.fill(colors::kWhite); }
+  Color HighlightOf(int k) const { return highlight_[k]; }
   HintMessage MarkUnit(int first, int step);  // colours the unit, returns its phrase
   void AddCell(const std::string& item);
   std::string TakeCellList();
@@ -197,6 +200,7 @@ class HintEngine {
   HintMessage message_;
   std::string hintText_;
   FindingDetail detail_;
+  std::array<Color, kCells> highlight_{};
   bool advanced_ = false;
   std::string cellList_;
   std::unique_ptr<ChainSearch> chains_;

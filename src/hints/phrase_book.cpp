@@ -128,6 +128,19 @@ constexpr std::array<Patterns, static_cast<int>(Phrase::Count)> kBook = {{
     {"行%1", "row %1", "行%1"},
     {"列%1", "column %1", "列%1"},
     {"%1九宫格", "the %1 box", "%1のブロック"},
+    {"从 %2 删去 %1", "removes %1 from %2", "%2から%1を消す"},
+    {"在 %2 填入 %1", "places %1 in %2", "%2に%1を入れる"},
+    {"%1 不是 %2", "%1 is not %2", "%1は%2ではない"},
+    {"%1 需要候选数 %2", "the %2 belongs in %1", "%1には候補%2が必要"},
+    {"从 %2 拿掉 %1", "takes %1 out of %2", "%2から%1を外す"},
+    {"把候选数 %1 放回 %2", "puts the %1 back in %2", "%2に候補%1を戻す"},
+    {"无解! %1 没有候选数", "No solution! %1 has no candidate left",
+     "解がありません! %1に入る数字がない"},
+    {"无解! %1 中数字 %2 无处可放", "No solution! %1 has no place for %2",
+     "解がありません! %1に%2を入れる場所がない"},
+    {"你的铅笔标记缺少候选数: %1", "Your pencil marks lack candidates: %1",
+     "鉛筆の候補が足りません: %1"},
+    {"补全 %1 的候选数", "fills in the candidates of %1", "%1の候補を補う"},
 }};
 
 constexpr std::array<std::array<std::string_view, 9>, 3> kBoxNames = {{

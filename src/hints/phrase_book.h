@@ -91,6 +91,20 @@ enum class Phrase : int {
   RowNoun,
   ColumnNoun,
   BoxNoun,
+  // What the shown finding does, said under its text: digit, cells.
+  ResultRemoves,
+  ResultPlaces,
+  // The player's mistakes, found before any technique: cell, digit.
+  WrongDigit,
+  StruckCandidate,
+  ResultTakesOut,  // digit, cell
+  ResultPutsBack,  // digit, cell
+  // Why there is no solution: the cell, or the unit (as a noun) and the digit.
+  NoSolutionCell,
+  NoSolutionUnit,
+  // "Pencil and Paper" marks that lack candidates: the cells.
+  MarksIncomplete,
+  ResultFillsMarks,
   Count
 };
 

@@ -2,7 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygonF>
 #include <cmath>
+#include <utility>
 
 #include "ui/mouse_button_of.h"
 #include "ui/qt_color.h"
@@ -62,6 +64,41 @@ int CellAlong(int v) {
   return 0;
 }
 
+// The hint's own colours: neither the error red nor a marking colour at full strength.
+constexpr int kTintAlpha = 120;
+constexpr QColor kRemovedPen(230, 110, 0);
+constexpr QColor kPlacedFill(0, 150, 60);
+constexpr QColor kChainPen(40, 60, 200);
+
+QPointF CandidateCentre(const BoardCandidate& c) {
+  return QRectF(BoardView::PanelRect(c.row, c.col, c.digit)).center();
+}
+
+// A group of candidates is drawn from its middle.
+QPointF GroupCentre(const std::vector<BoardCandidate>& group) {
+  QPointF sum;
+  for (const BoardCandidate& c : group) sum += CandidateCentre(c);
+  return group.empty() ? sum : sum / static_cast<qreal>(group.size());
+}
+
+void Arrow(QPainter& p, QPointF from, QPointF to) {
+  const QPointF along = to - from;
+  const qreal length = std::hypot(along.x(), along.y());
+  if (length < 1) return;
+  const QPointF unit = along / length;
+  // Stop short of the candidate so that its digit stays readable.
+  const QPointF tip = to - unit * 6;
+  const QPointF start = from + unit * 6;
+  p.drawLine(start, tip);
+  const QPointF side(-unit.y(), unit.x());
+  const QPolygonF head({tip, tip - unit * 6 + side * 3, tip - unit * 6 - side * 3});
+  p.save();
+  p.setBrush(p.pen().color());
+  p.setPen(Qt::NoPen);
+  p.drawPolygon(head);
+  p.restore();
+}
+
 }  // namespace
 
 BoardView::BoardView(GameBoard& board, QWidget* parent) : QWidget(parent), board_(board) {
@@ -105,12 +142,54 @@ void BoardView::paintEvent(QPaintEvent* /*event*/) {
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) PaintCell(p, board_.cell(row, col));
   }
+  PaintOverlay(p);
+}
+
+void BoardView::SetOverlay(HintOverlay overlay) {
+  overlay_ = std::move(overlay);
+  update();
+}
+
+void BoardView::PaintOverlay(QPainter& p) const {
+  p.setRenderHint(QPainter::Antialiasing);
+  QFont digitFont(QString::fromStdString(std::string(GameBoard::kPanelFontName)));
+  digitFont.setPixelSize(11);
+  digitFont.setBold(true);
+  p.setFont(digitFont);
+  for (const BoardCandidate& c : overlay_.removed) {
+    const QRectF r = QRectF(PanelRect(c.row, c.col, c.digit)).adjusted(-0.5, -0.5, 0.5, 0.5);
+    p.setPen(QPen(kRemovedPen, 1.6));
+    p.setBrush(Qt::white);
+    p.drawEllipse(r);
+    p.drawText(r, Qt::AlignCenter, QString::number(c.digit));
+    p.drawLine(r.bottomLeft(), r.topRight());
+  }
+  for (const BoardCandidate& c : overlay_.placed) {
+    const QRectF r = QRectF(PanelRect(c.row, c.col, c.digit)).adjusted(-1, -1, 1, 1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kPlacedFill);
+    p.drawEllipse(r);
+    p.setPen(Qt::white);
+    p.drawText(r, Qt::AlignCenter, QString::number(c.digit));
+  }
+  p.setBrush(Qt::NoBrush);
+  for (const OverlayLink& link : overlay_.chain) {
+    // Strong links solid, weak links dashed.
+    QPen pen(kChainPen, link.strong ? 2.0 : 1.4, link.strong ? Qt::SolidLine : Qt::DashLine);
+    p.setPen(pen);
+    Arrow(p, GroupCentre(link.from), GroupCentre(link.to));
+  }
 }
 
 void BoardView::PaintCell(QPainter& p, const BoardCell& cell) const {
   const QRect r = CellRect(cell.row, cell.col);
   const int size = GameBoard::kCellSize;
+  // A hint's colour is laid over the cell's own, under its digits.
+  const Color hint = overlay_.CellColor(cell.row, cell.col);
+  QColor tint = ToQColor(hint);
+  tint.setAlpha(hint == colors::kWhite ? 0 : kTintAlpha);
   p.fillRect(r, ToQColor(cell.background));
+  p.fillRect(r, tint);
   Bevel(p, r.left(), r.top(), size, size, true);
   Caption(p, r.adjusted(1, 1, -1, -1), cell.caption, board_.fontName, cell.fontSize,
           cell.fontColor);
@@ -123,6 +202,7 @@ void BoardView::PaintCell(QPainter& p, const BoardCell& cell) const {
     if (!panel.visible) continue;
     const QRect pr = PanelRect(cell.row, cell.col, d);
     p.fillRect(pr, ToQColor(panel.background));
+    p.fillRect(pr, tint);
     Caption(p, pr, std::string(1, static_cast<char>('0' + d)), GameBoard::kPanelFontName,
             panel.fontSize, panel.fontColor);
     // A panel's frame reaches its bottom edge.

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "board/game_board.h"
+#include "board/hint_overlay.h"
 #include "board/mouse_button.h"
 
 namespace vexlo::ui {
@@ -39,6 +40,11 @@ class BoardView : public QWidget {
 
   QSize sizeHint() const override;
 
+  // A hint laid over the board; the board's own colours stay underneath.
+  void SetOverlay(HintOverlay overlay);
+  void ClearOverlay() { SetOverlay({}); }
+  const HintOverlay& overlay() const { return overlay_; }
+
  public slots:
   // Repaints once when the model changed since the last paint.
   void refresh();
@@ -60,8 +66,10 @@ class BoardView : public QWidget {
  private:
   void HoverTo(const BoardHit& hit);
   void PaintCell(QPainter& p, const BoardCell& cell) const;
+  void PaintOverlay(QPainter& p) const;
 
   GameBoard& board_;
+  HintOverlay overlay_;
   std::uint64_t paintedRevision_ = ~std::uint64_t{0};
   BoardHit hover_;  // where the last enter was reported
 };

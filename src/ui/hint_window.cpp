@@ -1,10 +1,13 @@
 #include "ui/hint_window.h"
 
+#include <QCheckBox>
 #include <QFont>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
 #include <QTextOption>
+#include <QWindow>
 #include <algorithm>
 
 #include "game/game.h"
@@ -12,16 +15,19 @@
 #include "ui/board_view.h"
 #include "ui/language_apply.h"
 #include "ui/language_switch.h"
+#include "ui/qsettings_store.h"
 
 namespace vexlo::ui {
 
 namespace {
 
 constexpr std::string_view kDialogName = "frmsolover";
-const DialogTexts kTexts = {kDialogName, {"button2"}, {}, {}};
+const DialogTexts kTexts = {kDialogName, {"button2", "chkAdvanced"}, {}, {}};
 
-// How far below the main window's top the window opens: under the board.
-constexpr int kBelowMainTop = 520;
+// Kept beside the appearance values; "0" turns the advanced techniques off.
+const std::string kAdvancedValue = "HintAdvanced";
+
+constexpr int kGap = 4;  // between the main window and this one
 
 QFont Tahoma(int pixelSize, bool bold) {
   QFont font(QStringLiteral("Tahoma"));
@@ -32,12 +38,19 @@ QFont Tahoma(int pixelSize, bool bold) {
 
 }  // namespace
 
-HintWindow::HintWindow(const ActiveLanguage& language, QWidget* parent)
-    : QDialog(parent), language_(language) {
+HintWindow::HintWindow(const ActiveLanguage& language, QWidget* parent, KeyValueStore* settings)
+    : QDialog(parent), language_(language), settings_(settings) {
+  if (settings_ == nullptr) {
+    ownSettings_ = std::make_unique<QSettingsStore>();
+    settings_ = ownSettings_.get();
+  }
   setObjectName(QString::fromUtf8(kDialogName.data(), kDialogName.size()));
   setFont(Tahoma(11, false));
-  setFixedSize(593, 82);
-  setModal(true);
+  setFixedSize(593, 150);
+  // Beside the board, not over it: the main window stays usable, and the program still ends
+  // when the main window closes.
+  setModal(false);
+  setAttribute(Qt::WA_QuitOnClose, false);
 
   hintText = new QTextEdit(this);
   hintText->setObjectName(QStringLiteral("Memo1"));
@@ -49,6 +62,14 @@ HintWindow::HintWindow(const ActiveLanguage& language, QWidget* parent)
   QTextOption centred(Qt::AlignHCenter);
   centred.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   hintText->document()->setDefaultTextOption(centred);
+
+  resultText = new QLabel(this);
+  resultText->setObjectName(QStringLiteral("lblResult"));
+  resultText->setGeometry(3, 80, 462, 40);
+  resultText->setAlignment(Qt::AlignCenter);
+  resultText->setWordWrap(true);
+  resultText->setFont(Tahoma(13, true));
+  resultText->setStyleSheet(QStringLiteral("color: rgb(190, 90, 0);"));
 
   hintButton = new QPushButton(this);
   hintButton->setObjectName(QStringLiteral("bthint"));
@@ -63,7 +84,14 @@ HintWindow::HintWindow(const ActiveLanguage& language, QWidget* parent)
   closeButton->setAutoDefault(false);
   connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 
+  advancedBox = new QCheckBox(this);
+  advancedBox->setObjectName(QStringLiteral("chkAdvanced"));
+  advancedBox->setGeometry(6, 124, 459, 22);
+  advancedBox->setChecked(settings_->Read(kAdvancedValue).value_or("1") != "0");
+  connect(advancedBox, &QCheckBox::toggled, this, &HintWindow::SetAdvanced);
+
   setTabOrder(hintButton, closeButton);
+  setTabOrder(closeButton, advancedBox);
   FollowLanguage(this, [this] { ApplyTexts(); });
 }
 
@@ -71,14 +99,28 @@ HintWindow::~HintWindow() = default;
 
 void HintWindow::ApplyTexts() {
   ApplyDialogTexts(this, language_.Table(), kTexts);
-  hintButton->setText(QString::fromStdString(session_ ? session_->ButtonCaption()
-                                                      : language_.LangText("frmsolover.nexthint")));
+  if (engine_ != nullptr) engine_->SetLanguage(language_.Current());
+  if (session_) {
+    ShowState();
+  } else {
+    hintButton->setText(QString::fromStdString(language_.LangText("frmsolover.nexthint")));
+  }
 }
 
-QPoint HintWindow::PlaceBelow(const QRect& mainFrame, const QSize& size, const QRect& screen) {
-  QPoint at(mainFrame.left(), mainFrame.top() + kBelowMainTop);
+void HintWindow::SetAdvanced(bool on) {
+  settings_->Write({{kAdvancedValue, on ? "1" : "0"}});
+  // From the next search on; a shown finding stays as it was found.
+  if (engine_ != nullptr) engine_->SetAdvanced(on);
+}
+
+QPoint HintWindow::PlaceBeside(const QRect& mainFrame, const QSize& size, const QRect& screen) {
+  QPoint at(mainFrame.right() + 1 + kGap, mainFrame.top());
   if (screen.isEmpty()) return at;
-  // A main window near the bottom of the screen would push the window off it.
+  if (at.x() + size.width() > screen.right() + 1) {
+    at.setX(mainFrame.left() - kGap - size.width());
+    // No room on either side: over the main window's right-hand edge, away from the board.
+    if (at.x() < screen.left()) at.setX(screen.right() + 1 - size.width());
+  }
   at.setX(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - size.width())));
   at.setY(std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - size.height())));
   return at;
@@ -91,8 +133,16 @@ void HintWindow::Open(hints::HintEngine& engine, HintWiring wiring, BoardView* v
     const QRect free = screen != nullptr ? screen->availableGeometry() : QRect();
     // Before the first show the frame is not known; the title bar adds about 30 pixels.
     const QSize frame = isVisible() ? frameGeometry().size() : size() + QSize(2, 32);
-    move(PlaceBelow(mainWindow->frameGeometry(), frame, free));
+    move(PlaceBeside(mainWindow->frameGeometry(), frame, free));
+    // Kept above the main window by the window manager.
+    if (QWindow* owner = mainWindow->window()->windowHandle()) {
+      winId();
+      windowHandle()->setTransientParent(owner);
+    }
   }
+  engine_ = &engine;
+  engine.SetLanguage(language_.Current());
+  engine.SetAdvanced(advancedBox->isChecked());
   view_ = view;
   session_ = std::make_unique<HintSession>(engine, std::move(wiring),
                                            [this](const std::string& text) { ShowText(text); });
@@ -100,10 +150,15 @@ void HintWindow::Open(hints::HintEngine& engine, HintWiring wiring, BoardView* v
   ShowState();
 }
 
-void HintWindow::Run(hints::HintEngine& engine, HintWiring wiring, BoardView* view,
-                     const QWidget* mainWindow) {
-  Open(engine, std::move(wiring), view, mainWindow);
-  exec();
+void HintWindow::SetFollowUps(std::function<void()> afterStep, std::function<void()> afterClose) {
+  afterStep_ = std::move(afterStep);
+  afterClose_ = std::move(afterClose);
+}
+
+void HintWindow::FollowBoard(const std::function<HintWiring()>& wiring) {
+  if (!session_ || !session_->BoardChangedOutside()) return;
+  session_->Restart(wiring());
+  ShowState();
 }
 
 void HintWindow::ShowText(const std::string& text) {
@@ -111,25 +166,37 @@ void HintWindow::ShowText(const std::string& text) {
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   hintText->setPlainText(shown);
   // The search runs inside this click: paint now, so that "Thinking..." is seen while it
-  // runs and the board shows its colours cleared.
-  if (isVisible()) hintText->repaint();
+  // runs and the board shows the last hint's marks gone.
   if (view_ != nullptr) {
-    view_->board().Touch();
-    view_->refresh();
+    view_->ClearOverlay();
     if (view_->isVisible()) view_->repaint();
+  }
+  if (isVisible()) {
+    resultText->clear();
+    hintText->repaint();
+    resultText->repaint();
   }
 }
 
 void HintWindow::ShowState() {
   if (!session_) return;
-  ShowText(session_->HintText());
+  QString shown = QString::fromStdString(session_->HintText());
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  hintText->setPlainText(shown);
+  resultText->setText(QString::fromStdString(session_->ResultText()));
   hintButton->setText(QString::fromStdString(session_->ButtonCaption()));
+  if (view_ != nullptr) view_->SetOverlay(session_->Overlay());
 }
 
 void HintWindow::Advance() {
   if (!session_) return;
   hintButton->setEnabled(false);
+  const bool carriesOut = session_->Pending();
   session_->Advance();
+  if (carriesOut && afterStep_) {
+    afterStep_();
+    if (session_) session_->Remember();
+  }
   ShowState();
   hintButton->setEnabled(true);
   hintButton->setFocus();
@@ -138,15 +205,27 @@ void HintWindow::Advance() {
 void HintWindow::done(int result) {
   if (session_) session_->Close();
   session_.reset();
+  if (view_ != nullptr) view_->ClearOverlay();
   view_ = nullptr;
   QDialog::done(result);
+  if (afterClose_) afterClose_();
 }
 
-void RunHintWindow(HintWindow& window, hints::HintEngine& engine, Game& game, BoardView* view,
-                   const QWidget* mainWindow) {
-  window.Run(engine, HintWiringOf(game), view, mainWindow);
-  AfterHintWindow(game);
-  if (view != nullptr) view->refresh();
+void OpenHintWindow(HintWindow& window, hints::HintEngine& engine, Game& game, BoardView* view,
+                    QWidget* mainWindow, const std::function<void()>& showGame) {
+  window.SetFollowUps(
+      [&game, showGame] {
+        AfterHintStep(game);
+        if (showGame) showGame();
+      },
+      [&game, showGame] {
+        AfterHintWindow(game);
+        if (showGame) showGame();
+      });
+  window.Open(engine, HintWiringOf(game), view, mainWindow);
+  window.show();
+  window.raise();
+  window.activateWindow();
 }
 
 }  // namespace vexlo::ui

@@ -264,6 +264,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::ShowGame() {
+  // A hint shown beside the board must not outlive a move the player made meanwhile.
+  if (hintWindow_ && hintWindow_->isVisible()) {
+    hintWindow_->FollowBoard([this] { return HintWiringOf(*game_); });
+  }
   const Game& g = *game_;
   boardView_->setEnabled(g.boardEnabled);
   boardView_->refresh();

@@ -30,8 +30,7 @@ void MainWindow::WireBoardDialogs() {
 
   OnClick("btShowhint", [this] {
     if (!game_->boardEnabled) return;
-    RunHintWindow(*hintWindow_, hintEngine_, *game_, boardView_, this);
-    ShowGame();
+    OpenHintWindow(*hintWindow_, hintEngine_, *game_, boardView_, this, [this] { ShowGame(); });
   });
   OnClick("btcheck", [this] {
     if (!game_->boardEnabled) return;

@@ -25,20 +25,24 @@ const std::vector<std::string> kLockedWalk = {
     "在行E, 单元格 E4, E5, E6 中一定包含 1",
 };
 
-bool AnyColoured(const GameBoard& board) {
-  return AnyCell(board, [](const BoardCell& c) { return c.background != colors::kWhite; });
+std::vector<Color> Backgrounds(const GameBoard& board) {
+  std::vector<Color> colours;
+  ForEachCell(board, [&colours](int, int, const BoardCell& c) { colours.push_back(c.background); });
+  return colours;
 }
 
 TEST(HintSession, SingleCarriedOutInAllCandidatesUpdatesPeersAndAddsOneStep) {
   GameFixture f;
   hints::HintEngine engine;
   PlayPuzzle(f.game, kPuzzle, kSolution, OperationMode::AllCandidates);
+  const std::vector<Color> shading = Backgrounds(f.game.board);
   HintSession session(engine, HintWiringOf(f.game));
   session.Open();
   ASSERT_TRUE(engine.pendingPlacement);
   EXPECT_EQ(session.ButtonCaption(), "Do It For Me");
   EXPECT_NE(session.HintText().find("一定是"), std::string::npos);
-  EXPECT_TRUE(AnyColoured(f.game.board));
+  EXPECT_FALSE(session.Overlay().Empty());
+  EXPECT_EQ(Backgrounds(f.game.board), shading) << "the hint's colours are an overlay";
 
   const int row = hints::RowOf(engine.pendingCell) + 1;
   const int col = hints::BoardColOfPos(hints::PosOf(engine.pendingCell));
@@ -60,7 +64,7 @@ TEST(HintSession, SingleCarriedOutInAllCandidatesUpdatesPeersAndAddsOneStep) {
   EXPECT_EQ(f.game.history.steps().back(), WriteBoardState(f.game.board));
   EXPECT_EQ(session.ButtonCaption(), "Next Hint");
   EXPECT_TRUE(session.HintText().empty());
-  EXPECT_FALSE(AnyColoured(f.game.board));
+  EXPECT_TRUE(session.Overlay().Empty());
 
   session.Close();
   AfterHintWindow(f.game);  // nothing new to record, and the game goes on
@@ -131,6 +135,68 @@ TEST(HintSession, SolvedBoardIsSaidSoAndTheGameEnds) {
   EXPECT_FALSE(f.game.history.buttons.startBranch);
   EXPECT_FALSE(f.game.history.buttons.acceptBranch);
   EXPECT_FALSE(f.game.history.buttons.rejectBranch);
+}
+
+TEST(HintSession, DoItForMeKeepsThePartCandidatesFilterAndTheCountersFollow) {
+  GameFixture f;
+  hints::HintEngine engine;
+  PlayPuzzle(f.game, kPuzzle, kSolution, OperationMode::PartCandidates);
+  f.game.SelectDigit(5);
+  f.game.RefreshBoard();
+  HintSession session(engine, HintWiringOf(f.game));
+  session.Open();
+  ASSERT_TRUE(engine.pendingPlacement);
+  const int digit = engine.pendingDigit;
+  const int placed = f.game.digitCounters[digit - 1].placed;
+  session.Advance();
+  AfterHintStep(f.game);
+  EXPECT_EQ(f.game.digitCounters[digit - 1].placed, placed + 1);
+  // Only the cells that may hold a 5 show their candidates.
+  int hidden = 0;
+  ForEachCell(f.game.board, [&hidden](int, int, const BoardCell& cell) {
+    if (cell.state != CellState::Open) return;
+    bool shown = false;
+    for (int d = 1; d <= 9; ++d) shown = shown || cell.panel(d).visible;
+    EXPECT_EQ(shown, cell.digits.size() == 1 || cell.digits.find('5') != std::string::npos)
+        << cell.row << cell.col;
+    hidden += shown ? 0 : 1;
+  });
+  EXPECT_GT(hidden, 0);
+}
+
+TEST(HintSession, AdvancedChainIsMarkedWhereItIsAndCarriedOut) {
+  // Singles, subsets and the like first, then an alternating inference chain.
+  constexpr std::string_view kChainPuzzle =
+      "003000009500000600004070500005380000000000020010240008092708400000004260700010090";
+  GameFixture f;
+  hints::HintEngine engine;
+  engine.SetAdvanced(true);
+  PlayPuzzle(f.game, kChainPuzzle, {}, OperationMode::AllCandidates);
+  HintSession session(engine, HintWiringOf(f.game));
+  session.Open();
+  for (int step = 0; step < 80 && engine.Detail().chain.empty(); ++step) session.Advance();
+  ASSERT_FALSE(engine.Detail().chain.empty());
+
+  const HintOverlay overlay = session.Overlay();
+  EXPECT_EQ(overlay.chain.size(), engine.Detail().chain.size());
+  ASSERT_FALSE(overlay.removed.empty());
+  EXPECT_TRUE(session.ResultText().starts_with("从 ")) << session.ResultText();
+  // Every marked candidate is one the board shows now and loses on "Do It For Me".
+  for (const BoardCandidate& c : overlay.removed) {
+    EXPECT_NE(f.game.board.cell(c.row, c.col).digits.find(char('0' + c.digit)), std::string::npos);
+  }
+  for (const OverlayLink& link : overlay.chain) {
+    for (const BoardCandidate& c : link.from) {
+      EXPECT_NE(f.game.board.cell(c.row, c.col).digits.find(char('0' + c.digit)),
+                std::string::npos);
+    }
+  }
+  const std::size_t steps = f.game.history.steps().size();
+  session.Advance();
+  for (const BoardCandidate& c : overlay.removed) {
+    EXPECT_EQ(f.game.board.cell(c.row, c.col).digits.find(char('0' + c.digit)), std::string::npos);
+  }
+  EXPECT_EQ(f.game.history.steps().size(), steps + 1);
 }
 
 TEST(HintSession, ThinkingIsAnnouncedBeforeEverySearchOnly) {

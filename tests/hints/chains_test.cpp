@@ -78,9 +78,7 @@ TEST(Chains, EndCellThatSeesTheStartKeepsTheDigitAndChainIsColoured) {
   for (const char* cell : {"A2", "A3", "B1", "B2", "B3", "C1", "C3"}) {
     EXPECT_EQ(CandText(engine, cell), "23456789") << cell;
   }
-  const auto colour = [&](const char* name) {
-    return board.cell(name[0] - 'A' + 1, name[1] - '0').background;
-  };
+  const auto colour = [&](const char* name) { return engine.HighlightOf(Cell(name)); };
   EXPECT_EQ(colour("A1"), colors::kFuchsia);
   EXPECT_EQ(colour("C2"), colors::kFuchsia);
   EXPECT_EQ(colour("A5"), colors::kAqua);

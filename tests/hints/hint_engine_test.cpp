@@ -29,6 +29,7 @@ struct EngineOnBoard : ::testing::Test {
     });
   }
   BoardCell& At(std::string_view name) { return board.cell(name[0] - 'A' + 1, name[1] - '0'); }
+  Color Colour(std::string_view name) const { return engine.HighlightOf(Cell(name)); }
   // Open texts of row `row` without digit d except at board column `keep`.
   void OnlyInRow(char row, int d, int keep) {
     for (int col = 1; col <= 9; ++col) {
@@ -95,13 +96,14 @@ TEST_F(EngineOnBoard, EndStatesRepeatOnEveryStep) {
 TEST_F(EngineOnBoard, SingleIsShownColouredAndPlacedOnRequest) {
   SetUpBoard(board, kEmpty81, "123456789");
   OnlyInRow('C', 4, 7);
+  const Color boardColour = At("C7").background;
   Open();
   EXPECT_EQ(engine.HintText(), "在行C, C7 一定是 4");
   ASSERT_TRUE(engine.pendingPlacement);
-  EXPECT_EQ(At("C7").background, colors::kFuchsia);
-  EXPECT_EQ(At("C7").panel(1).background, colors::kFuchsia);
-  EXPECT_EQ(At("C1").background, colors::kAqua);
-  EXPECT_EQ(At("D7").background, colors::kWhite);
+  EXPECT_EQ(Colour("C7"), colors::kFuchsia);
+  EXPECT_EQ(At("C7").background, boardColour) << "the board keeps its own colours";
+  EXPECT_EQ(Colour("C1"), colors::kAqua);
+  EXPECT_EQ(Colour("D7"), colors::kWhite);
 
   // "Do It For Me": the window places the digit and clears the colours.
   engine.PlaceOnBoard(engine.pendingDigit, engine.pendingCell);
@@ -115,7 +117,7 @@ TEST_F(EngineOnBoard, SingleIsShownColouredAndPlacedOnRequest) {
   EXPECT_EQ(At("A7").digits, "12356789");  // column
   EXPECT_EQ(At("B9").digits, "12356789");  // box
   EXPECT_EQ(At("D1").digits, "123456789");
-  EXPECT_EQ(At("C1").background, colors::kWhite);
+  EXPECT_EQ(Colour("C1"), colors::kWhite);
   EXPECT_TRUE(engine.HintText().empty());
   EXPECT_FALSE(engine.hintPending);
   EXPECT_EQ(recorded, 0) << "the window records the step of a placement";
@@ -127,13 +129,13 @@ TEST_F(EngineOnBoard, EliminationReachesTheBoardOnTheSecondClick) {
   Open();
   EXPECT_EQ(engine.HintText(), "在左上九宫格, 单元格 A1, A2 中一定包含 5");
   EXPECT_EQ(At("A4").digits, "123456789");
-  EXPECT_EQ(At("A4").background, colors::kWhite);
-  EXPECT_EQ(At("A1").background, colors::kFuchsia);
-  EXPECT_EQ(At("B3").background, colors::kAqua);
+  EXPECT_EQ(Colour("A4"), colors::kWhite);
+  EXPECT_EQ(Colour("A1"), colors::kFuchsia);
+  EXPECT_EQ(Colour("B3"), colors::kAqua);
 
   engine.NextStep();
   EXPECT_EQ(At("A4").digits, "12346789");
-  EXPECT_EQ(At("A1").background, colors::kWhite);
+  EXPECT_EQ(Colour("A1"), colors::kWhite);
   EXPECT_TRUE(engine.HintText().empty());
   EXPECT_FALSE(engine.hintPending);
   EXPECT_EQ(recorded, 1);

@@ -1,8 +1,11 @@
-// The hint window driven like the player does: it opens below the main window with the first
-// finding and "Do It For Me", carries out a single with one history step, cycles its caption,
-// shows "Thinking..." while a search runs, closes on Escape dropping a shown finding, and
-// says when the board is solved.
+// The hint window driven like the player does: it opens beside the main window with the first
+// finding, what it does and "Do It For Me", carries out a single with one history step, cycles
+// its caption, shows "Thinking..." while a search runs, follows a change of language, keeps
+// the advanced setting, lays its colours over the board and takes them away on closing, which
+// also drops a shown finding, and says when the board is solved.
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
@@ -13,8 +16,10 @@
 #include "hints/hint_engine.h"
 #include "known_puzzle_fixture.h"
 #include "settings/language_active.h"
+#include "settings/memory_key_value_store.h"
 #include "ui/board_view.h"
 #include "ui/hint_window.h"
+#include "ui/language_switch.h"
 
 using namespace vexlo;
 using namespace vexlo::testing;
@@ -36,9 +41,10 @@ struct Table {
   SilentPrompt prompt;
   Game game{prompt, [this](std::string_view key) { return language.LangText(key); }};
   hints::HintEngine engine;
+  MemoryKeyValueStore settings;
   QWidget mainWindow;
   BoardView view{game.board, &mainWindow};
-  HintWindow window{language, &mainWindow};
+  HintWindow window{language, nullptr, &settings};
 
   explicit Table(bool solved = false) {
     game.puzzle.LoadPuzzle(kPuzzle);
@@ -80,21 +86,31 @@ class HintWindowTest : public QObject {
  private slots:
   void layoutAndTexts() {
     Table t;
-    QCOMPARE(t.window.size(), QSize(593, 82));
     QCOMPARE(t.window.windowTitle(), QStringLiteral("Show Hint"));
     QCOMPARE(t.window.closeButton->text(), QStringLiteral("Close"));
+    QVERIFY(t.window.advancedBox->text().startsWith(QStringLiteral("Use advanced techniques")));
     QCOMPARE(t.window.hintButton->geometry(), QRect(475, 3, 113, 33));
     QCOMPARE(t.window.hintText->geometry(), QRect(3, 3, 462, 73));
     QVERIFY(t.window.hintText->isReadOnly());
-    QVERIFY(t.window.isModal());
+    // The main window stays usable beside it.
+    QVERIFY(!t.window.isModal());
   }
 
-  void placedBelowTheMainWindowAndKeptOnTheScreen() {
+  void placedBesideTheMainWindowAndKeptOnTheScreen() {
     const QRect screen(0, 0, 1280, 800);
-    const QSize size(600, 110);
-    QCOMPARE(HintWindow::PlaceBelow(QRect(100, 50, 700, 600), size, screen), QPoint(100, 570));
-    // Too low and too far right: pulled back onto the screen.
-    QCOMPARE(HintWindow::PlaceBelow(QRect(900, 400, 700, 600), size, screen), QPoint(680, 690));
+    const QSize size(595, 182);
+    struct {
+      QRect main;
+      QPoint expected;
+    } const cases[] = {
+        {QRect(0, 0, 660, 700), QPoint(664, 0)},      // room on the right
+        {QRect(640, 20, 620, 700), QPoint(41, 20)},   // room on the left only
+        {QRect(100, 0, 800, 780), QPoint(685, 0)},    // no room: over the right-hand edge
+        {QRect(0, 700, 660, 700), QPoint(664, 618)},  // kept on the screen
+    };
+    for (const auto& c : cases) {
+      QCOMPARE(HintWindow::PlaceBeside(c.main, size, screen), c.expected);
+    }
   }
 
   void opensWithTheFirstFindingAndCyclesThroughThreeHints() {
@@ -103,7 +119,7 @@ class HintWindowTest : public QObject {
     t.window.show();
     QVERIFY(!t.Text().isEmpty());
     QCOMPARE(t.Caption(), QStringLiteral("Do It For Me"));
-    QCOMPARE(t.window.pos(), QPoint(40, 30 + 520));
+    QVERIFY(t.window.resultText->text().startsWith(QStringLiteral("places ")));
     t.view.repaint();
     QImage board = t.view.grab().toImage();
     QImage dialog = t.window.grab().toImage();
@@ -162,10 +178,109 @@ class HintWindowTest : public QObject {
     QCOMPARE(t.Text(), first);
   }
 
+  void hintTextsFollowTheLanguageWhileOpen() {
+    Table t;
+    t.Open();
+    t.window.show();
+    const QString english = t.Text();
+    QVERIFY(english.contains(QStringLiteral(" must be ")) ||
+            english.contains(QStringLiteral(" can only be ")));
+    QVERIFY(t.window.resultText->text().startsWith(QStringLiteral("places ")));
+    for (const auto& [language, caption] :
+         {std::pair{Language::Japanese, QStringLiteral("代わりに実行")},
+          std::pair{Language::Chinese, QStringLiteral("帮我完成")},
+          std::pair{Language::English, QStringLiteral("Do It For Me")}}) {
+      t.language.SelectLanguage(language);
+      QEvent change(QEvent::LanguageChange);
+      QApplication::sendEvent(&t.window, &change);
+      QCOMPARE(t.Caption(), caption);
+      QCOMPARE(t.engine.language(), language);
+      QCOMPARE(t.Text().toStdString(), t.engine.HintText());
+    }
+    QCOMPARE(t.Text(), english);
+    QVERIFY2(t.engine.hintPending, "switching the language does not search again");
+  }
+
+  void advancedSettingIsRememberedAndReachesTheEngine() {
+    MemoryKeyValueStore settings;
+    EnglishLanguage language;
+    {
+      HintWindow window(language, nullptr, &settings);
+      QVERIFY(window.advancedBox->isChecked());  // on at the first start
+      window.advancedBox->setChecked(false);
+    }
+    HintWindow again(language, nullptr, &settings);
+    QVERIFY(!again.advancedBox->isChecked());
+    Table t;
+    t.settings.values = settings.values;
+    HintWindow window(t.language, nullptr, &t.settings);
+    window.Open(t.engine, HintWiringOf(t.game), &t.view, &t.mainWindow);
+    QVERIFY(!t.engine.advanced());
+    window.advancedBox->setChecked(true);
+    QVERIFY(t.engine.advanced());
+    QCOMPARE(t.settings.values.at("HintAdvanced"), std::string("1"));
+  }
+
+  void eliminationIsSaidAndMarkedOverTheBoardAndGoneAfterClosing() {
+    Table t;
+    // Its first finding is locked candidates: 7 in F1 and F3 of the middle-left box.
+    t.game.puzzle.LoadPuzzle(
+        "000040001030600000800000000109005000000000870000200000070000260500094000000000300");
+    t.game.LoadBoardFromHolder(true);
+    t.game.board.PaintAll();
+    t.game.StartHistory();
+    t.view.repaint();
+    const QImage before = t.view.grab().toImage();
+    const std::vector<Color> shading = [&t] {
+      std::vector<Color> colours;
+      for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c) colours.push_back(t.game.board.cell(r, c).background);
+      }
+      return colours;
+    }();
+    t.Open();
+    t.window.show();
+    QVERIFY2(t.window.resultText->text().startsWith(QStringLiteral("removes 7 from ")),
+             qPrintable(t.Text() + QLatin1Char('|') + t.window.resultText->text()));
+    QVERIFY(!t.view.overlay().removed.empty());
+    for (const BoardCandidate& c : t.view.overlay().removed) QCOMPARE(c.digit, 7);
+    QCOMPARE(t.view.overlay().CellColor(6, 1), colors::kFuchsia);
+    t.view.repaint();
+    QVERIFY(t.view.grab().toImage() != before);
+    std::vector<Color> during;
+    for (int r = 1; r <= 9; ++r) {
+      for (int c = 1; c <= 9; ++c) during.push_back(t.game.board.cell(r, c).background);
+    }
+    QVERIFY(during == shading);  // the board keeps its own colours underneath
+
+    QTest::keyClick(&t.window, Qt::Key_Escape);
+    QVERIFY(t.view.overlay().Empty());
+    t.view.repaint();
+    QCOMPARE(t.view.grab().toImage(), before);
+  }
+
+  void aMoveOfThePlayerWhileOpenDropsTheShownHint() {
+    Table t;
+    t.Open();
+    t.window.show();
+    const auto wiring = [&t] { return HintWiringOf(t.game); };
+    t.window.FollowBoard(wiring);  // nothing changed: the hint stays
+    QCOMPARE(t.Caption(), QStringLiteral("Do It For Me"));
+    QVERIFY(!t.view.overlay().Empty());
+
+    t.game.ClickCandidate(1, 3, 4, MouseButton::Left);  // the 4 of A3, a right digit
+    t.window.FollowBoard(wiring);
+    QVERIFY(t.Text().isEmpty());
+    QCOMPARE(t.Caption(), QStringLiteral("Next Hint"));
+    QVERIFY(t.view.overlay().Empty());
+    QTest::mouseClick(t.window.hintButton, Qt::LeftButton);
+    QCOMPARE(t.Caption(), QStringLiteral("Do It For Me"));
+  }
+
   void solvedBoardIsSaid() {
     Table t(true);
     t.Open();
-    QCOMPARE(t.Text(), QStringLiteral("已全部解答完成!"));
+    QCOMPARE(t.Text(), QStringLiteral("All solved!"));
     QCOMPARE(t.Caption(), QStringLiteral("Next Hint"));
   }
 };
