@@ -42,6 +42,7 @@ void Game::Start(const std::string& appDataRoot) {
 
 void Game::NewGame(int level) {
   if (level < 0 || level >= static_cast<int>(kLevelCaptionKeys.size())) return;
+  const AutosaveHold hold(*this);
   ClearBoard();
   ClearMarking();
   marking.on.checked = false;
@@ -62,6 +63,8 @@ void Game::NewGame(int level) {
   digits.exclusive = true;
   tile.tileOpen = false;
   solvedBannerVisible = false;
+  timedFromStart = true;
+  paused = false;
 }
 
 void Game::ClearBoard() {
@@ -100,6 +103,7 @@ void Game::LoadBoardFromHolder(bool withCandidates) {
 void Game::Restart() {
   if (puzzle.GetPuzzle() == kNoPuzzle) return;
   if (!prompt_.AskYesNo(LangText("msg_restart"))) return;
+  const AutosaveHold hold(*this);
   ClearMarking();
   marking.on.checked = false;
   boardEnabled = true;
@@ -118,6 +122,8 @@ void Game::Restart() {
   history.DisableStepButtons();
   StartClock();
   solvedBannerVisible = false;
+  timedFromStart = true;
+  paused = false;
 }
 
 void Game::CloseTileOnActivation() {

@@ -57,17 +57,17 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
-TEST(BuiltInTablesTest, EnglishHas265UniqueLowerCaseEntries) {
+TEST(BuiltInTablesTest, EnglishHas281UniqueLowerCaseEntries) {
   const LanguageTable en = BuiltInTable(Language::English);
-  EXPECT_EQ(en.Lines().size(), 265u);
+  EXPECT_EQ(en.Lines().size(), 281u);
   const std::vector<std::string> keys = KeysOf(en);
-  ASSERT_EQ(keys.size(), 265u);
-  EXPECT_EQ(FoldedKeySet(en).size(), 265u);
+  ASSERT_EQ(keys.size(), 281u);
+  EXPECT_EQ(FoldedKeySet(en).size(), 281u);
   for (const std::string& key : keys) {
     EXPECT_EQ(key, FoldKeyCase(key));
   }
   EXPECT_EQ(keys.front(), "btdisplayyourgamelist.caption");
-  EXPECT_EQ(keys.back(), "rb_one_number_hint");
+  EXPECT_EQ(keys.back(), "frmstatistics.close");
 }
 
 TEST(BuiltInTablesTest, EnglishTextsOtherPartsRelyOn) {
@@ -93,7 +93,7 @@ TEST(BuiltInTablesTest, EnglishTextsOtherPartsRelyOn) {
 
 TEST(BuiltInTablesTest, ChineseHasTheEnglishKeysInTheSameOrder) {
   const LanguageTable zh = BuiltInTable(Language::Chinese);
-  EXPECT_EQ(zh.Lines().size(), 265u);
+  EXPECT_EQ(zh.Lines().size(), 281u);
   EXPECT_EQ(KeysOf(zh), KeysOf(BuiltInTable(Language::English)));
 }
 
@@ -161,11 +161,11 @@ TEST(BuiltInTablesTest, ChineseIsComplete) {
 
 TEST(BuiltInTablesTest, JapaneseKeySetAndLayout) {
   const LanguageTable ja = BuiltInTable(Language::Japanese);
-  ASSERT_EQ(ja.Lines().size(), 272u);
+  ASSERT_EQ(ja.Lines().size(), 288u);
   // The texts the first Japanese table lacked (the tile's, the hint and solution windows',
   // the error check's) were added at its end, before its five empty lines.
-  EXPECT_EQ(ja.Entries().size(), 267u);
-  for (std::size_t line = 267; line < 272; ++line) EXPECT_EQ(ja.Lines()[line], "") << line;
+  EXPECT_EQ(ja.Entries().size(), 283u);
+  for (std::size_t line = 283; line < 288; ++line) EXPECT_EQ(ja.Lines()[line], "") << line;
 
   const std::set<std::string> en = FoldedKeySet(BuiltInTable(Language::English));
   const std::set<std::string> jp = FoldedKeySet(ja);
@@ -223,7 +223,7 @@ TEST(ActiveLanguageTest, StartsInChineseAndSwitchesTables) {
   EXPECT_EQ(active.LangText("RB_ONE.caption"), "Part Candidates");
   active.SelectLanguage(Language::Japanese);
   EXPECT_EQ(active.LangText("msg_no_error"), "誤りは見つかりませんでした。");
-  EXPECT_EQ(active.Table().Lines().size(), 272u);
+  EXPECT_EQ(active.Table().Lines().size(), 288u);
 }
 
 TEST(ActiveLanguageTest, CodesRoundTrip) {
