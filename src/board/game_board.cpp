@@ -273,28 +273,20 @@ void GameBoard::RestoreToPeers(int row, int col, const std::string& t) {
 }
 
 void GameBoard::FindConflict() {
-  // Only a placed digit can clash; an emptied big number holds nothing to compare.
-  auto clashes = [this](const BoardCell& a, int r, int c) {
-    const BoardCell& b = cell(r, c);
-    return IsPlaced(b) && !b.digits.empty() && b.digits == a.digits;
-  };
-  BoardCell* first = nullptr;
-  BoardCell* partner = nullptr;
-  for (BoardCell& c : cells_) {
+  // Every placed digit that a placed peer repeats is marked, so that no clash hides behind
+  // another one. An emptied big number holds nothing to compare.
+  std::array<bool, 81> clashing{};
+  for (const BoardCell& c : cells_) {
     if (!IsPlaced(c) || c.digits.empty()) continue;
     for (const auto& [r, col] : PeersOf(c.row, c.col)) {
-      if (clashes(c, r, col)) partner = &cell(r, col);
-    }
-    if (partner != nullptr) {
-      first = &c;
-      break;
+      const BoardCell& peer = cell(r, col);
+      if (IsPlaced(peer) && peer.digits == c.digits) {
+        clashing[Index(c.row, c.col)] = true;
+        break;
+      }
     }
   }
-  for (BoardCell& c : cells_) c.isError = false;
-  if (first != nullptr) {
-    first->isError = true;
-    partner->isError = true;
-  }
+  for (std::size_t i = 0; i < cells_.size(); ++i) cells_[i].isError = clashing[i];
   Touch();
 }
 

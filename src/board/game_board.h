@@ -73,6 +73,7 @@ class GameBoard {
   static std::string RemoveChars(std::string s, const std::string& chars);
   void RemoveFromPeers(int row, int col);
   void RestoreToPeers(int row, int col, const std::string& t);
+  // Marks every placed cell whose digit a placed peer repeats; clears all other marks.
   void FindConflict();
   bool HasError() const;
   bool IsSolved();

@@ -9,8 +9,9 @@ void GameClock::SetMilliseconds(std::int64_t ms) {
 
 std::string GameClock::TimeText(std::int64_t seconds) {
   if (seconds < 0) seconds = 0;
-  return std::to_string(seconds / 3600) + ":" + std::to_string(seconds % 3600 / 60) + ":" +
-         std::to_string(seconds % 60);
+  auto twoDigits = [](std::int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  return std::to_string(seconds / 3600) + ":" + twoDigits(seconds % 3600 / 60) + ":" +
+         twoDigits(seconds % 60);
 }
 
 }  // namespace vexlo

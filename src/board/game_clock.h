@@ -24,12 +24,12 @@ class GameClock {
     if (onTimer) onTimer();
   }
 
-  // "h:m:s" without leading zeros; a negative count shows as 0:0:0.
+  // "h:mm:ss"; a negative count shows as 0:00:00.
   static std::string TimeText(std::int64_t seconds);
 
  private:
   std::int64_t ms_ = 0;
-  std::string caption_ = "0:0:0";
+  std::string caption_ = "0:00:00";
 };
 
 }  // namespace vexlo

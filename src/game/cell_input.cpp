@@ -16,7 +16,7 @@ bool IsBlank(const std::string& text) {
 }  // namespace
 
 void Game::ClickCell(int row, int col, MouseButton button) {
-  if (!boardEnabled) return;
+  if (!boardEnabled || paused) return;
   if (marking.on.checked) {
     MarkColor(row, col, 0, button);
     return;
@@ -51,7 +51,7 @@ void Game::ClickCell(int row, int col, MouseButton button) {
 }
 
 void Game::ClickCandidate(int row, int col, int digit, MouseButton button) {
-  if (!boardEnabled || digit < 1 || digit > 9) return;
+  if (!boardEnabled || paused || digit < 1 || digit > 9) return;
   if (marking.on.checked) {
     MarkColor(row, col, digit, button);
     return;
@@ -94,9 +94,14 @@ void Game::RefreshAfterCellInput(bool fromCell) {
 
 void Game::FinishSolvedGame(std::string_view key) {
   solvedBannerVisible = true;
+  std::string message = LangText(key);
+  // Only the solve that stops the clock counts; later clicks on a solved board only repeat
+  // the message.
+  if (clock.running) RecordSolvedGame(message);
   // The clock stops before the message, so the time shown while it is open is final.
   clock.running = false;
-  prompt_.Tell(LangText(key));
+  AutosaveNow();
+  prompt_.Tell(message);
 }
 
 }  // namespace vexlo

@@ -40,6 +40,7 @@ void Game::MarkColor(int row, int col, int digit, MouseButton button) {
         paint ? MarkFor(board, chosen) : marking.marks.at(row, col, 0);
   }
   board.Touch();
+  AutosaveNow();  // marks make no history step, yet they are the player's work too
 }
 
 }  // namespace vexlo

@@ -44,6 +44,7 @@ void Game::Start(const std::string& appDataRoot) {
 
 void Game::NewGame(int level) {
   if (level < 0 || level >= static_cast<int>(kLevelCaptionKeys.size())) return;
+  const AutosaveHold hold(*this);
   ClearBoard();
   ClearMarking();
   marking.on.checked = false;
@@ -64,6 +65,8 @@ void Game::NewGame(int level) {
   digits.exclusive = true;
   tile.tileOpen = false;
   solvedBannerVisible = false;
+  timedFromStart = true;
+  paused = false;
 }
 
 void Game::ClearBoard() {
@@ -102,6 +105,7 @@ void Game::LoadBoardFromHolder(bool withCandidates) {
 void Game::Restart() {
   if (puzzle.GetPuzzle() == kNoPuzzle) return;
   if (!prompt_.AskYesNo(LangText("msg_restart"))) return;
+  const AutosaveHold hold(*this);
   ClearMarking();
   marking.on.checked = false;
   boardEnabled = true;
@@ -120,6 +124,8 @@ void Game::Restart() {
   history.DisableStepButtons();
   StartClock();
   solvedBannerVisible = false;
+  timedFromStart = true;
+  paused = false;
 }
 
 void Game::CloseTileOnActivation() {

@@ -16,6 +16,7 @@
 #include "board/game_clock.h"
 #include "board/mouse_button.h"
 #include "core/puzzle_holder.h"
+#include "game/board_cursor.h"
 #include "game/candidate_tile.h"
 #include "game/check_box_state.h"
 #include "game/color_marks.h"
@@ -23,12 +24,20 @@
 #include "game/move_history.h"
 #include "game/operation_mode.h"
 #include "game/prompt.h"
+#include "settings/key_value_store.h"
 #include "storage/board_state.h"
 
 namespace vexlo {
 
 // Looks a key up in the active language table (empty for a missing key).
 using TextLookup = std::function<std::string(std::string_view key)>;
+
+// A level's record in the settings store: games solved and the best time (0: none yet).
+struct LevelStatistics {
+  int solved = 0;
+  std::int64_t bestMs = 0;
+};
+LevelStatistics ReadLevelStatistics(const KeyValueStore& store, int level);
 
 // One digit counter under the board: how often its digit is placed, and its bar colour.
 struct DigitCounter {
@@ -61,12 +70,58 @@ class Game {
 
   std::string dataFolder;  // with a trailing separator once Start has run
 
+  // Where choices and statistics outlive the run; none in a game without a front end.
+  KeyValueStore* settings = nullptr;
+
+  BoardCursor cursor;  // the keyboard's cell
+
+  // The clock stands still while the player paused the game (the board is covered then) and
+  // while the window is minimised.
+  bool paused = false;
+  bool minimised = false;
+
   // ---- Window life ----
   // The game's part of the window's creation: data folder, empty disabled board, no marks.
   // appDataRoot is the per-user application-data folder of the platform.
   void Start(const std::string& appDataRoot);
   void CloseTileOnActivation();
   void SaveOnClose();
+
+  // ---- Leaving a game ----
+  // A game with at least one move that is not solved yet.
+  bool GameInProgress() const;
+  // True when nothing is in progress, or the player agreed to leave it (or chose earlier not
+  // to be asked again).
+  bool MayLeaveGame();
+  // A level flag or menu item: NewGame after MayLeaveGame.
+  void StartNewGame(int level);
+
+  // ---- Autosave ----
+  // Writes the last game when the history changed since the last write. Every recorded step
+  // passes here, so a game killed after a move loses at most that move.
+  void Autosave();
+  void AutosaveNow();  // writes whatever changed, the clock and the marks too
+  // While one lives, Autosave waits; its end writes once (a load shows no half-loaded game).
+  class AutosaveHold {
+   public:
+    explicit AutosaveHold(Game& game) : game_(game) { ++game_.autosaveHeld_; }
+    ~AutosaveHold() {
+      if (--game_.autosaveHeld_ == 0) game_.Autosave();
+    }
+    AutosaveHold(const AutosaveHold&) = delete;
+    AutosaveHold& operator=(const AutosaveHold&) = delete;
+
+   private:
+    Game& game_;
+  };
+
+  // ---- Clock ----
+  bool ClockTicking() const { return clock.running && !paused && !minimised; }
+  void TogglePause();  // "Pause" and the P key; nothing without a running game
+  void SetMinimised(bool isMinimised);
+  // True when this game's solve counts in the statistics: it was played from its start, or
+  // continued with its clock.
+  bool timedFromStart = false;
 
   // ---- Commands ----
   void NewGame(int level);  // level 0..4
@@ -144,6 +199,16 @@ class Game {
   void PressTileKey(int key);       // a key code of candidate_tile.h, or any other
   void FillTileAutomatically();     // "Automatic"
 
+  // ---- Keyboard ----
+  void MoveCursor(int rowStep, int colStep);  // shows a hidden cursor without moving it
+  void MoveCursorToRowEnd(bool toEnd);        // Home (false) or End (true)
+  void HideCursor() { cursor.visible = false; }
+  // A digit key on the cursor's cell: a left click with that digit selected in the mode.
+  void CursorDigit(int digit);
+  void CursorToggleCandidate(int digit);  // Shift+digit: a pencil mark or candidate
+  void CursorClearBigNumber();            // Delete or Backspace
+  void CursorClick(MouseButton button);   // Space: left; the Menu key or Shift+F10: right
+
   std::string LangText(std::string_view key) const { return langText_ ? langText_(key) : ""; }
   Prompt& prompt() { return prompt_; }
 
@@ -156,8 +221,13 @@ class Game {
   void GoToStep(int index);
   void RedrawAfterRead(bool withHighlight);  // after a step or the branch point was read
 
+  void RecordSolvedGame(std::string& message);  // statistics and the time in the message
+
   Prompt& prompt_;
   TextLookup langText_;
+  int autosaveHeld_ = 0;
+  bool autosaveFailed_ = false;
+  std::uint64_t autosavedRevision_ = 0;
   std::string levelCaptionKey_;
   std::string levelCaption_;
 };

@@ -9,11 +9,13 @@ namespace vexlo {
 void Game::StartHistory() {
   history.Restart(WriteBoardState(board));
   history.UpdateStepButtons(true);
+  Autosave();
 }
 
 void Game::RecordStep() {
   history.Record(WriteBoardState(board));
   history.UpdateStepButtons(true);
+  Autosave();
 }
 
 BoardStateReadResult Game::ReadBoardIntoGame(std::string_view text) {

@@ -8,6 +8,7 @@ void MoveHistory::Restart(std::string state) {
   steps_.assign(1, std::move(state));
   currentStep_ = 0;
   holdsGame_ = true;
+  ++revision_;
 }
 
 void MoveHistory::Record(std::string state) {
@@ -16,12 +17,14 @@ void MoveHistory::Record(std::string state) {
   if (index + 1 < steps_.size()) steps_.resize(index + 1);
   steps_.push_back(std::move(state));
   currentStep_ = lastStep();
+  ++revision_;
 }
 
 void MoveHistory::Replace(std::vector<std::string> steps) {
   steps_ = std::move(steps);
   currentStep_ = lastStep();
   holdsGame_ = true;
+  ++revision_;
 }
 
 bool MoveHistory::GoTo(int index) {

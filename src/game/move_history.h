@@ -3,6 +3,7 @@
 // when a branch was started, and the enabled states of the step and branch buttons that
 // follow from them.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@ class MoveHistory {
   // A game was started or loaded in this run. Until then the history holds no game's steps,
   // and nothing of it is worth writing as the last game.
   bool HoldsGame() const { return holdsGame_; }
+  // Moves on whenever the steps change; the autosave writes when it moved.
+  std::uint64_t revision() const { return revision_; }
 
   // A new history whose only step is `state`.
   void Restart(std::string state);
@@ -57,6 +60,7 @@ class MoveHistory {
  private:
   std::vector<std::string> steps_;
   bool holdsGame_ = false;
+  std::uint64_t revision_ = 0;
   int currentStep_ = 0;
   std::string branchPoint_;
 };

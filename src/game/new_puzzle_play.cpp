@@ -84,6 +84,8 @@ bool PlayNewPuzzle(Game& game, const GameBoard& newPuzzleBoard) {
     return false;
   }
 
+  if (!game.MayLeaveGame()) return false;
+  const Game::AutosaveHold hold(game);
   ClearBoardForLoading(game);  // also clears the marking and unchecks "Marking"
   CopyPuzzle(game, newPuzzleBoard);
   // With several solutions none of them is the puzzle's: "Show Solution" searches anew.
@@ -98,6 +100,8 @@ bool PlayNewPuzzle(Game& game, const GameBoard& newPuzzleBoard) {
   game.history.buttons.previous = false;
   game.history.buttons.next = false;
   RestartClock(game);
+  game.timedFromStart = true;
+  game.paused = false;
   game.boardEnabled = true;
   game.solvedBannerVisible = false;
   ShowLevel(game, kUnknownLevel);

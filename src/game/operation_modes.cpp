@@ -39,6 +39,7 @@ bool Game::ConfirmSwitchToPencilAndPaper() {
 
 void Game::SetMode(OperationMode newMode) {
   if (newMode == mode) return;
+  const AutosaveHold hold(*this);
   mode = newMode;
   ApplyMode();
 }

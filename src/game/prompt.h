@@ -14,6 +14,12 @@ struct FileFilter {
   std::string extension;  // without the dot
 };
 
+// The answer to a question that offers to be left out from now on.
+struct RememberableAnswer {
+  bool yes = false;
+  bool dontAskAgain = false;  // the player ticked "don't ask again"
+};
+
 class Prompt {
  public:
   virtual ~Prompt() = default;
@@ -25,6 +31,13 @@ class Prompt {
   virtual bool AskYesNoCaptioned(const std::string& text, const std::string& caption) {
     static_cast<void>(caption);
     return AskYesNo(text);
+  }
+
+  // A Yes/No question with a "don't ask again" box captioned `dontAskText`.
+  virtual RememberableAnswer AskYesNoRememberable(const std::string& text,
+                                                  const std::string& dontAskText) {
+    static_cast<void>(dontAskText);
+    return {AskYesNo(text), false};
   }
 
   // A plain message with one text.

@@ -1,10 +1,13 @@
-// The digit counters under the board.
+// The digit counters under the board, and the conflict marks that every change may move.
 #include "game/board_walk.h"
 #include "game/game.h"
 
 namespace vexlo {
 
 void Game::RefreshBoard() {
+  // Every path that changes the board passes here, loads included: the clashes shown are
+  // always the board's own.
+  board.FindConflict();
   for (DigitCounter& counter : digitCounters) counter.placed = 0;
   ForEachCell(board, [this](int, int, const BoardCell& cell) {
     if (cell.state == CellState::Open || cell.digits.size() != 1) return;

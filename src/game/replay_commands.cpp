@@ -1,10 +1,12 @@
 #include "game/replay_commands.h"
 
+#include <optional>
 #include <system_error>
 
 #include "game/board_walk.h"
 #include "game/file_message.h"
 #include "game/game_loading.h"
+#include "game/last_game_session.h"
 #include "storage/board_state.h"
 
 namespace vexlo {
@@ -51,12 +53,54 @@ void SaveReplay(Game& game) {
 }
 
 void LoadReplay(Game& game) {
+  if (!game.MayLeaveGame()) return;
   const std::string chosen =
       game.prompt().ChooseOpenFile(game.dataFolder + kReplayFolder, ReplayFilter(game));
   if (chosen.empty()) return;
   if (FileResult loaded = LoadReplayFile(game, chosen); !loaded)
     game.prompt().Tell(FileMessage(game, loaded));
 }
+
+namespace {
+
+// The last game as read, checked, and the session written with it when it matches.
+struct StoredLastGame {
+  ReplayData replay;
+  std::optional<GameSession> session;
+};
+
+std::optional<StoredLastGame> ReadLastGame(const Game& game) {
+  const fs::path path = fs::path(game.dataFolder) / kLastGameFile;
+  std::error_code error;
+  if (!fs::exists(path, error)) return std::nullopt;
+  std::vector<std::string> lines;
+  if (!ReadTextFile(path, lines)) return std::nullopt;
+  ReplayParseResult parsed = ParseReplay(lines);
+  if (!parsed) return std::nullopt;
+  StoredLastGame stored{std::move(parsed.replay), std::nullopt};
+  // Without a session of its own (an older program's file, a run killed between the two
+  // writes) the game still loads, with the clock from zero as a replay's.
+  std::vector<std::string> sessionLines;
+  if (ReadTextFile(fs::path(game.dataFolder) / kLastGameExtraFile, sessionLines)) {
+    std::optional<GameSession> session = ParseSessionLines(sessionLines);
+    if (session && session->fingerprint == LastGameFingerprint(lines)) stored.session = session;
+  }
+  return stored;
+}
+
+bool LastStepSolved(const ReplayData& replay) {
+  GameBoard board;
+  return ReadBoardState(board, replay.steps.back()) && board.IsSolved();
+}
+
+void PutLastGame(Game& game, const StoredLastGame& stored) {
+  const Game::AutosaveHold hold(game);
+  ApplyReplay(game, stored.replay);
+  game.timedFromStart = false;
+  if (stored.session) RestoreSession(game, *stored.session);
+}
+
+}  // namespace
 
 void ContinueLastGame(Game& game) {
   const fs::path path = fs::path(game.dataFolder) / kLastGameFile;
@@ -65,13 +109,28 @@ void ContinueLastGame(Game& game) {
     game.prompt().Tell(game.LangText("msg_no_last_game"));
     return;
   }
-  if (FileResult loaded = LoadReplayFile(game, path); !loaded) game.prompt().Tell(loaded.error);
+  if (std::optional<StoredLastGame> stored = ReadLastGame(game)) {
+    PutLastGame(game, *stored);
+  } else if (FileResult failed = LoadReplayFile(game, path); !failed) {
+    // The same checks again, for the words: a damaged file never reaches the board.
+    game.prompt().Tell(FileMessage(game, failed));
+  }
+}
+
+bool ContinueUnsolvedLastGame(Game& game) {
+  std::optional<StoredLastGame> stored = ReadLastGame(game);
+  if (!stored || LastStepSolved(stored->replay)) return false;
+  PutLastGame(game, *stored);
+  return true;
 }
 
 FileResult WriteLastGame(const Game& game) {
   if (!game.history.HoldsGame()) return {};
-  return WriteTextFile(fs::path(game.dataFolder) / kLastGameFile,
-                       BuildReplayLines(CurrentReplay(game)));
+  const std::vector<std::string> lines = BuildReplayLines(CurrentReplay(game));
+  const fs::path folder(game.dataFolder);
+  if (FileResult written = WriteTextFile(folder / kLastGameFile, lines); !written) return written;
+  return WriteTextFile(folder / kLastGameExtraFile,
+                       BuildSessionLines(CaptureSession(game, LastGameFingerprint(lines))));
 }
 
 FileResult LoadReplayFile(Game& game, const fs::path& path) {
@@ -86,6 +145,7 @@ FileResult LoadReplayFile(Game& game, const fs::path& path) {
 }
 
 void ApplyReplay(Game& game, const ReplayData& replay) {
+  const Game::AutosaveHold hold(game);
   ClearBoardForLoading(game);
   game.SetMode(OperationMode::PencilAndPaper);
   game.digits.Press(1);
@@ -109,6 +169,8 @@ void ApplyReplay(Game& game, const ReplayData& replay) {
   game.history.UpdateStepButtons(false);
   game.digits.exclusive = game.mode != OperationMode::PartCandidates;
   RestartClock(game);
+  game.timedFromStart = false;
+  game.paused = false;
 }
 
 }  // namespace vexlo

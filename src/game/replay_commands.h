@@ -27,15 +27,23 @@ ReplayData CurrentReplay(const Game& game);
 // replaced only after the player agreed.
 void SaveReplay(Game& game);
 
-// "Load Replay": any file may be picked, replays are listed first. A damaged file is reported and
-// leaves the current game as it was; a cancelled dialog changes nothing.
+// "Load Replay": asks first when an unsolved game would be left; any file may be picked,
+// replays are listed first. A damaged file is reported and leaves the current game as it was;
+// a cancelled dialog changes nothing.
 void LoadReplay(Game& game);
 
 // "Continue Your Last Game": without a last game, or with a damaged one, the player is told
-// and the current game stays as it was.
+// and the current game stays as it was. The clock, mode, digit buttons and colour marks come
+// back when they were saved with it.
 void ContinueLastGame(Game& game);
 
-// On closing the window. A run in which no game was played keeps the earlier last game.
+// At start-up: the last game continues unless there is none or it was solved. True when it
+// did.
+bool ContinueUnsolvedLastGame(Game& game);
+
+// After every move and on closing the window, through temporary files: the game with its
+// history, then its session (clock, mode, marks). A run in which no game was played keeps the
+// earlier last game.
 FileResult WriteLastGame(const Game& game);
 
 // Reads the whole file and checks it before the board is touched; on success the game shows

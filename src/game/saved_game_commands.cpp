@@ -117,6 +117,8 @@ bool OpenSavedGame(Game& game, const std::string& name) {
     return false;
   }
 
+  if (!game.MayLeaveGame()) return false;
+  const Game::AutosaveHold hold(game);
   // The marks go with the old board; "Marking" stays as the player set it.
   const bool marking = game.marking.on.checked;
   ClearBoardForLoading(game);
@@ -139,6 +141,8 @@ bool OpenSavedGame(Game& game, const std::string& name) {
   game.history.DisableStepButtons();
   game.history.AllowBranching(true);
   RestartClock(game);
+  game.timedFromStart = false;
+  game.paused = false;
   return true;
 }
 

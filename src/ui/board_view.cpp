@@ -16,6 +16,8 @@ namespace {
 constexpr QColor kBevelLight(255, 255, 255);
 constexpr QColor kBevelShadow(160, 160, 160);
 constexpr QColor kHoverPen(255, 0, 0);
+constexpr QColor kCursorPen(0, 102, 204);
+constexpr int kCursorWidth = 3;
 
 // Font sizes are points at 96 dots per inch; pixel sizes keep the layout the same on every
 // screen, and the painter scales them with the device pixel ratio.
@@ -102,7 +104,11 @@ void Arrow(QPainter& p, QPointF from, QPointF to) {
 }  // namespace
 
 BoardView::BoardView(GameBoard& board, QWidget* parent) : QWidget(parent), board_(board) {
-  setFixedSize(GameBoard::kBoardSize, GameBoard::kBoardSize);
+  // Never smaller than the board's own pixels; the owner makes it larger.
+  setMinimumSize(GameBoard::kBoardSize, GameBoard::kBoardSize);
+  resize(GameBoard::kBoardSize, GameBoard::kBoardSize);
+  // In a dialog's layout it keeps its own size; the main window sizes it by hand.
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -119,7 +125,18 @@ QRect BoardView::PanelRect(int row, int col, int digit) {
   return {cell.left() + PanelLeft(digit), cell.top() + PanelTop(digit), kPanelSize, kPanelSize};
 }
 
-BoardHit BoardView::HitAt(QPoint pos) const {
+QRect BoardView::CellRectShown(int row, int col) const {
+  const QRect cell = CellRect(row, col);
+  const double s = Scale();
+  return QRectF(cell.left() * s, cell.top() * s, cell.width() * s, cell.height() * s)
+      .toAlignedRect();
+}
+
+BoardHit BoardView::HitAt(QPoint widgetPos) const {
+  if (!cover_.isEmpty()) return {};
+  const double s = Scale();
+  const QPoint pos(static_cast<int>(std::floor(widgetPos.x() / s)),
+                   static_cast<int>(std::floor(widgetPos.y() / s)));
   const int row = CellAlong(pos.y());
   const int col = CellAlong(pos.x());
   if (row == 0 || col == 0) return {};
@@ -137,12 +154,16 @@ void BoardView::refresh() {
 void BoardView::paintEvent(QPaintEvent* /*event*/) {
   paintedRevision_ = board_.revision();
   QPainter p(this);
-  p.fillRect(rect(), Qt::black);
-  Bevel(p, 0, 0, width(), height(), !board_.outerBevelLowered);
+  // Drawn in board units; at the default size the scale is 1 and every pixel is exact.
+  p.scale(Scale(), Scale());
+  constexpr int kSize = GameBoard::kBoardSize;
+  p.fillRect(0, 0, kSize, kSize, Qt::black);
+  Bevel(p, 0, 0, kSize, kSize, !board_.outerBevelLowered);
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) PaintCell(p, board_.cell(row, col));
   }
-  PaintOverlay(p);
+  PaintHintOverlay(p);
+  PaintOverlays(p);
 }
 
 void BoardView::SetOverlay(HintOverlay overlay) {
@@ -150,7 +171,7 @@ void BoardView::SetOverlay(HintOverlay overlay) {
   update();
 }
 
-void BoardView::PaintOverlay(QPainter& p) const {
+void BoardView::PaintHintOverlay(QPainter& p) const {
   p.setRenderHint(QPainter::Antialiasing);
   QFont digitFont(QString::fromStdString(std::string(GameBoard::kPanelFontName)));
   digitFont.setPixelSize(11);
@@ -180,6 +201,46 @@ void BoardView::PaintOverlay(QPainter& p) const {
     Arrow(p, GroupCentre(link.from), GroupCentre(link.to));
   }
 }
+
+void BoardView::PaintOverlays(QPainter& p) const {
+  constexpr int kSize = GameBoard::kBoardSize;
+  if (!cover_.isEmpty()) {
+    p.fillRect(2, 2, kSize - 4, kSize - 4, QColor(58, 64, 74));
+    p.setPen(Qt::white);
+    p.setFont(FontOf(board_.fontName, 14));
+    p.drawText(QRect(20, 0, kSize - 40, kSize), Qt::AlignCenter | Qt::TextWordWrap, cover_);
+    return;
+  }
+  if (cursorRow_ != 0) {
+    const QRect r = CellRect(cursorRow_, cursorCol_);
+    for (int i = 0; i < kCursorWidth; ++i) {
+      Outline(p, r.left() + i, r.top() + i, r.right() + 1 - i, r.bottom() + 1 - i, kCursorPen);
+    }
+  }
+  if (!centreLine_.isEmpty()) {
+    const QRect band(2, kSize / 2 - 24, kSize - 4, 48);
+    p.fillRect(band, QColor(255, 255, 255, 225));
+    p.setPen(QColor(23, 50, 77));
+    p.setFont(FontOf(board_.fontName, 11));
+    p.drawText(band.adjusted(8, 0, -8, 0), Qt::AlignCenter | Qt::TextWordWrap, centreLine_);
+  }
+}
+
+template <class T>
+void BoardView::ChangeViewState(T& field, const T& value) {
+  if (field == value) return;
+  field = value;
+  update();
+}
+
+void BoardView::setCursorCell(int row, int col) {
+  ChangeViewState(cursorRow_, row);
+  ChangeViewState(cursorCol_, row == 0 ? 0 : col);
+}
+
+void BoardView::setCover(const QString& text) { ChangeViewState(cover_, text); }
+
+void BoardView::setCentreLine(const QString& text) { ChangeViewState(centreLine_, text); }
 
 void BoardView::PaintCell(QPainter& p, const BoardCell& cell) const {
   const QRect r = CellRect(cell.row, cell.col);

@@ -1,7 +1,9 @@
 #pragma once
-// Draws a board model (cells, candidate panels, hover frames) pixel for pixel at its fixed
-// 422 x 422 geometry and reports what the mouse does over it. It keeps no game state: the
-// owner changes the model and calls refresh().
+// Draws a board model (cells, candidate panels, hover frames) pixel for pixel at its 422 x 422
+// geometry, scaled to the widget's size when the window grows, and reports what the mouse does
+// over it. On top it can draw the keyboard's cursor cell, a cover that hides the board (a
+// paused game) and a line of text across its middle (how to begin). It keeps no game state:
+// the owner changes the model and calls refresh().
 
 #include <QWidget>
 
@@ -34,9 +36,13 @@ class BoardView : public QWidget {
   static int PanelLeft(int digit) { return 2 + (digit - 1) % 3 * 14; }
   static int PanelTop(int digit) { return 2 + (digit - 1) / 3 * 14; }
 
-  BoardHit HitAt(QPoint pos) const;
-  static QRect CellRect(int row, int col);
+  BoardHit HitAt(QPoint pos) const;         // pos in widget pixels
+  static QRect CellRect(int row, int col);  // in board units (422 x 422)
   static QRect PanelRect(int row, int col, int digit);
+  // Where a cell is drawn now, in widget pixels.
+  QRect CellRectShown(int row, int col) const;
+  // Widget pixels per board unit: 1 at the default size.
+  double Scale() const { return width() / static_cast<double>(GameBoard::kBoardSize); }
 
   QSize sizeHint() const override;
 
@@ -44,6 +50,10 @@ class BoardView : public QWidget {
   void SetOverlay(HintOverlay overlay);
   void ClearOverlay() { SetOverlay({}); }
   const HintOverlay& overlay() const { return overlay_; }
+
+  void setCursorCell(int row, int col);  // row 0: no cursor
+  void setCover(const QString& text);    // empty: the board shows
+  void setCentreLine(const QString& text);
 
  public slots:
   // Repaints once when the model changed since the last paint.
@@ -66,12 +76,21 @@ class BoardView : public QWidget {
  private:
   void HoverTo(const BoardHit& hit);
   void PaintCell(QPainter& p, const BoardCell& cell) const;
-  void PaintOverlay(QPainter& p) const;
+  void PaintHintOverlay(QPainter& p) const;
+  // The keyboard cursor, the empty board's line and the pause cover, over everything else.
+  void PaintOverlays(QPainter& p) const;
+  // Repaints when a view state changes; the model's revision does not see those.
+  template <class T>
+  void ChangeViewState(T& field, const T& value);
 
   GameBoard& board_;
   HintOverlay overlay_;
   std::uint64_t paintedRevision_ = ~std::uint64_t{0};
   BoardHit hover_;  // where the last enter was reported
+  int cursorRow_ = 0;
+  int cursorCol_ = 0;
+  QString cover_;
+  QString centreLine_;
 };
 
 }  // namespace vexlo::ui

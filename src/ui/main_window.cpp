@@ -51,20 +51,24 @@ MainWindow::MainWindow(Prompt* prompt, std::string appDataRoot, QWidget* parent)
   setObjectName(QStringLiteral("Form1"));
   game_ = std::make_unique<Game>(prompt != nullptr ? *prompt : messagePrompt_,
                                  [this](std::string_view key) { return language_.LangText(key); });
+  game_->settings = &settingsStore_;
   BuildWindow();
   // The clock's timer drives the game clock: every tick adds the interval.
   clockTimer_ = new QTimer(this);
   clockTimer_->setInterval(game_->clock.tickMs);
   connect(clockTimer_, &QTimer::timeout, this, [this] {
+    if (!game_->ClockTicking()) return;
     game_->clock.Tick();
     clockLabel_->ShowTime(game_->clock);
   });
   Start(appDataRoot.empty() ? AppDataRoot() : appDataRoot);
   CreateDialogs();
   WireCommands();
+  ContinueAtStartUp();
   ShowGame();
-  setFixedSize(sizeHint());
-  sizeFixed_ = true;
+  // Today's size is the smallest; the window may grow and be maximised from there.
+  resize(sizeHint());
+  windowBuilt_ = true;
 }
 
 MainWindow::~MainWindow() {
@@ -109,9 +113,11 @@ void MainWindow::ApplyTexts() {
   for (auto [entry, action] : languageActions_) action->setChecked(entry == language);
   languageMenu_->setTitle(LanguageMenuTitle(language));
   game_->RetranslateTexts();
+  ShowLevelFlagNames();
   ShowGame();
-  // Another language may bring a menu font of another height; the client area keeps its size.
-  if (sizeFixed_) setFixedSize(sizeHint());
+  // Another language may bring a menu font of another height; the client area keeps at least
+  // its size.
+  if (windowBuilt_ && !isMaximized()) resize(size().expandedTo(sizeHint()));
 }
 
 void MainWindow::OnClick(const char* name, std::function<void()> handler) {
@@ -133,12 +139,13 @@ void MainWindow::WireCommands() {
   WirePlay();
   WireFileCommands();
   WireBoardDialogs();
+  WireClockCommands();
 }
 
 void MainWindow::WireGameCommands() {
   for (int level = 0; level < 5; ++level) {
     auto newGame = [this, level] {
-      game_->NewGame(level);
+      game_->StartNewGame(level);
       ShowGame();
     };
     OnClick(kNewGameButtons[level], newGame);
@@ -255,6 +262,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     OpenHelp("lbl1");
     return true;
   }
+  if (watched == client_ && event->type() == QEvent::Resize) LayOutClient();
   if (watched == pencilAndPaperButton_ && event->type() == QEvent::MouseButtonPress) {
     const bool goOn = game_->ConfirmSwitchToPencilAndPaper();
     ShowGame();
@@ -315,8 +323,10 @@ void MainWindow::ShowGame() {
   ShowTile();
 
   clockLabel_->ShowTime(g.clock);
-  if (g.clock.running != clockTimer_->isActive()) {
-    if (g.clock.running) {
+  pauseButton_->setChecked(g.paused);
+  ShowBoardOverlays();
+  if (g.ClockTicking() != clockTimer_->isActive()) {
+    if (g.ClockTicking()) {
       clockTimer_->start();
     } else {
       clockTimer_->stop();

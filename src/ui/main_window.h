@@ -18,6 +18,7 @@
 #include "settings/language_active.h"
 #include "ui/language_switch.h"
 #include "ui/message_prompt.h"
+#include "ui/qsettings_store.h"
 
 class QAction;
 class QCheckBox;
@@ -67,6 +68,7 @@ class MainWindow : public QMainWindow {
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildWindow();
@@ -87,6 +89,14 @@ class MainWindow : public QMainWindow {
   void WireBoardDialogs();  // hints, error check, solution, print, copy, picture
   bool PlayEvent(QObject* watched, QEvent* event);
   bool PlayKey(const QKeyEvent& key);
+  // Pause, the cursor keys and, while the cursor shows, the keys that play on its cell.
+  bool CursorKey(const QKeyEvent& key);
+  void WireClockCommands();  // pause, statistics, the timer
+  void ContinueAtStartUp();
+  // Board panel, labels and board grow with the client area; the right column keeps its size.
+  void LayOutClient();
+  void ShowLevelFlagNames();
+  void ShowBoardOverlays();
   // True while the tile opened by the last click has not had the keyboard yet: activating
   // this window then belongs to that click and leaves the tile open.
   bool TileOpening() const;
@@ -105,11 +115,12 @@ class MainWindow : public QMainWindow {
   void AddToolSeparator(QToolBar* bar, const char* name);
 
   MessageBoxPrompt messagePrompt_;
+  QSettingsStore settingsStore_;
   ActiveLanguage language_;
   QtTranslations qtTexts_;
   AppearanceStore appearanceStore_;
   std::unique_ptr<HelpOpener> help_;  // made on the first help command
-  bool sizeFixed_ = false;
+  bool windowBuilt_ = false;
   std::unique_ptr<Game> game_;
   // Dialogs read and write the game; declared after it, they are destroyed first.
   std::unique_ptr<AppearanceDialog> appearanceDialog_;
@@ -126,6 +137,13 @@ class MainWindow : public QMainWindow {
 
   // Controls other parts of the window's behaviour address by name.
   BoardView* boardView_ = nullptr;
+  QWidget* client_ = nullptr;
+  QWidget* boardPanel_ = nullptr;
+  QWidget* rightColumn_ = nullptr;
+  QLabel* linkLabel_ = nullptr;
+  std::array<QLabel*, 9> rowLabels_{};
+  std::array<QLabel*, 9> colLabels_{};
+  QToolButton* pauseButton_ = nullptr;
   ClockLabel* clockLabel_ = nullptr;
   QTimer* clockTimer_ = nullptr;
   QLabel* levelLabel_ = nullptr;

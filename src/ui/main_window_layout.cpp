@@ -1,5 +1,7 @@
 // The controls of the main window and where they stand. Positions are those of a client
-// area of 593 x 540 pixels; Qt scales them on high-density screens.
+// area of 593 x 540 pixels, the window's smallest size; Qt scales them on high-density
+// screens. A larger window gives the board panel the room: board, labels, digits and
+// candidates grow with it, while the right-hand column keeps its size.
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QFrame>
@@ -10,12 +12,15 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/board_view.h"
 #include "ui/clock_label.h"
 #include "ui/color_grid.h"
 #include "ui/digit_counter_bar.h"
 #include "ui/main_window.h"
+#include "ui/statistics_dialog.h"
 #include "ui/tool_icons.h"
 
 namespace vexlo::ui {
@@ -27,6 +32,22 @@ constexpr int kTopBarHeight = 29;
 constexpr int kBottomBarHeight = 26;
 constexpr int kStatusBarHeight = 19;
 constexpr int kClientHeight = 540;
+constexpr int kClientAreaHeight =
+    kClientHeight - kTopBarHeight - kBottomBarHeight - kStatusBarHeight;
+// The board panel inside the area between the tool bars, and the board inside the panel.
+constexpr int kPanelLeft = 6;
+constexpr int kPanelTop = 31 - kTopBarHeight;
+constexpr int kPanelWidth = 466;
+constexpr int kPanelHeight = 462;
+constexpr int kPanelBottomMargin = kClientAreaHeight - kPanelTop - kPanelHeight;
+constexpr int kBoardLeft = 25;
+constexpr int kBoardTop = 20;
+constexpr int kColumnGap = 474 - kPanelLeft - kPanelWidth;
+// Extra window width from which the level flags show their names.
+constexpr int kFlagNamesRoom = 420;
+constexpr const char* kNewGameButtonNames[] = {"btCreateVeryEasy", "btCreateGentle",
+                                               "btCreateModerate", "btCreateTough",
+                                               "btCreateDiabolical"};
 // The widget between the tool bars starts below the top bar: positions shift up by its height.
 constexpr int kTop = kTopBarHeight;
 
@@ -69,6 +90,9 @@ constexpr MenuEntry kToolsMenu[] = {
     {"mnLoadReplay", "Load Replay"},
     {"N3", "-"},
     {"mnCopyPuzzleToClipboard", "Copy Puzzle To Clipboard"},
+    {"N20", "-"},
+    {"mnpause", "&Pause"},
+    {"mnstatistics", "Statistics"},
 };
 
 // We have no web site and no update service: those entries stay hidden. The four link
@@ -267,6 +291,10 @@ void MainWindow::CreateToolBars() {
   autoUpdateBox_->setObjectName(QStringLiteral("autoUpdateCandidatesBox"));
   bottom->addWidget(autoUpdateBox_);
   fill(bottom, kPlayTools);
+  // The top bar is full at the window's smallest width; the pause button ends the lower one.
+  AddToolSeparator(bottom, "ToolButton19");
+  pauseButton_ = AddToolButton(bottom, "btpause", "media-playback-pause");
+  pauseButton_->setCheckable(true);
   solvedBanner_ = new QLabel(bottom);
   solvedBanner_->setObjectName(QStringLiteral("solvedBanner"));
   solvedBanner_->setVisible(false);
@@ -286,6 +314,7 @@ void MainWindow::CreateToolBars() {
 
 void MainWindow::CreateBoardPanel(QWidget* client) {
   auto* panel = new QFrame(client);
+  boardPanel_ = panel;
   panel->setObjectName(QStringLiteral("Panel1"));
   panel->setGeometry(6, 31 - kTop, 466, 462);
   panel->setFrameShape(QFrame::Panel);
@@ -299,13 +328,15 @@ void MainWindow::CreateBoardPanel(QWidget* client) {
   constexpr int kHalfCell = GameBoard::kCellSize / 2;
   for (int i = 1; i <= 9; ++i) {
     const int rowCentre = 20 + GameBoard::CellTop(i) + kHalfCell;
-    FixedLabel(panel, QString(QChar(u'A' + i - 1)), QRect(4, rowCentre - 8, 18, 16));
+    rowLabels_[i - 1] =
+        FixedLabel(panel, QString(QChar(u'A' + i - 1)), QRect(4, rowCentre - 8, 18, 16));
     const int colCentre = 25 + GameBoard::CellLeft(i) + kHalfCell;
-    FixedLabel(panel, QString::number(i), QRect(colCentre - 8, 3, 16, 16));
+    colLabels_[i - 1] = FixedLabel(panel, QString::number(i), QRect(colCentre - 8, 3, 16, 16));
   }
 
   // The link label under the board.
   auto* link = new QLabel(panel);
+  linkLabel_ = link;
   link->setObjectName(QStringLiteral("lbl1"));
   link->setGeometry(25, 20 + GameBoard::kBoardSize + 2, GameBoard::kBoardSize, 16);
   link->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -317,6 +348,7 @@ void MainWindow::CreateRightColumn(QWidget* client) {
   // A plain panel holds the right-hand column; positions below are the window's, shifted.
   constexpr int kColumnLeft = 474;
   auto* column = new QWidget(client);
+  rightColumn_ = column;
   column->setObjectName(QStringLiteral("Panel2"));
   column->setGeometry(kColumnLeft, 0, kClientWidth - kColumnLeft, client->height());
   auto at = [](int left, int top) { return QPoint(left - kColumnLeft, top - kTop); };
@@ -399,13 +431,59 @@ void MainWindow::BuildWindow() {
   CreateMenus();
   CreateToolBars();
   auto* client = new QWidget(this);
+  client_ = client;
   client->setObjectName(QStringLiteral("Form1Client"));
-  client->setFixedSize(kClientWidth,
-                       kClientHeight - kTopBarHeight - kBottomBarHeight - kStatusBarHeight);
+  client->setMinimumSize(kClientWidth, kClientAreaHeight);
+  client->resize(kClientWidth, kClientAreaHeight);
   setCentralWidget(client);
   CreateBoardPanel(client);
   CreateRightColumn(client);
   CreateStatusBar();
+  client->installEventFilter(this);
+}
+
+void MainWindow::LayOutClient() {
+  // The scale that fits the board panel into the room left of the right-hand column.
+  const int columnWidth = kClientWidth - kPanelLeft - kPanelWidth - kColumnGap;
+  const double scale =
+      std::max(1.0, std::min((client_->width() - kPanelLeft - kColumnGap - columnWidth) /
+                                 static_cast<double>(kPanelWidth),
+                             (client_->height() - kPanelTop - kPanelBottomMargin) /
+                                 static_cast<double>(kPanelHeight)));
+  auto scaled = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+  auto scaledRect = [&scaled](const QRect& r) {
+    return QRect(scaled(r.left()), scaled(r.top()), scaled(r.width()), scaled(r.height()));
+  };
+  boardPanel_->setGeometry(kPanelLeft, kPanelTop, scaled(kPanelWidth), scaled(kPanelHeight));
+  const int boardSide = scaled(GameBoard::kBoardSize);
+  boardView_->setGeometry(scaled(kBoardLeft), scaled(kBoardTop), boardSide, boardSide);
+  QFont labelFont = font();
+  if (scale > 1.0) labelFont.setPointSizeF(labelFont.pointSizeF() * scale);
+  constexpr int kHalfCell = GameBoard::kCellSize / 2;
+  for (int i = 1; i <= 9; ++i) {
+    const int rowCentre = kBoardTop + GameBoard::CellTop(i) + kHalfCell;
+    rowLabels_[i - 1]->setGeometry(scaledRect(QRect(4, rowCentre - 8, 18, 16)));
+    const int colCentre = kBoardLeft + GameBoard::CellLeft(i) + kHalfCell;
+    colLabels_[i - 1]->setGeometry(scaledRect(QRect(colCentre - 8, 3, 16, 16)));
+    for (QLabel* label : {rowLabels_[i - 1], colLabels_[i - 1]}) {
+      label->setFont(scale > 1.0 ? labelFont : QFont());
+    }
+  }
+  linkLabel_->setGeometry(scaled(kBoardLeft), scaled(kBoardTop) + boardSide + 2, boardSide, 16);
+  rightColumn_->setGeometry(kPanelLeft + scaled(kPanelWidth) + kColumnGap, 0, columnWidth,
+                            client_->height());
+  ShowLevelFlagNames();
+}
+
+void MainWindow::ShowLevelFlagNames() {
+  // Beside their icons the flags name their levels once the tool bar has room for it.
+  const bool room = width() >= kClientWidth + kFlagNamesRoom;
+  for (int level = 0; level < 5; ++level) {
+    auto* flag = findChild<QToolButton*>(QString::fromLatin1(kNewGameButtonNames[level]));
+    if (flag == nullptr) continue;
+    flag->setText(LevelName(language_, level));
+    flag->setToolButtonStyle(room ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+  }
 }
 
 }  // namespace vexlo::ui

@@ -22,6 +22,8 @@ namespace vexlo::ui {
 
 void MainWindow::WirePlay() {
   connect(boardView_, &BoardView::cellPressed, this, [this](int row, int col, MouseButton button) {
+    // A shown cursor follows the mouse, so that keys go on where the mouse left off.
+    if (game_->cursor.visible) game_->cursor = {true, row, col};
     game_->ClickCell(row, col, button);
     ShowGame();
   });
@@ -100,6 +102,7 @@ bool MainWindow::PlayEvent(QObject* watched, QEvent* event) {
 }
 
 bool MainWindow::PlayKey(const QKeyEvent& key) {
+  if (CursorKey(key)) return true;
   if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
     game_->TabKey();
     ShowGame();
@@ -122,7 +125,7 @@ void MainWindow::ShowTile() {
     candidateTileWindow_->hide();
     if (hadKeyboard && windowHandle() != nullptr) windowHandle()->requestActivate();
   } else if (!candidateTileWindow_->isVisible()) {
-    const QRect cell = BoardView::CellRect(tile.tileRow, tile.tileCol);
+    const QRect cell = boardView_->CellRectShown(tile.tileRow, tile.tileCol);
     candidateTileWindow_->Open(QRect(boardView_->mapToGlobal(cell.topLeft()), cell.size()));
   } else {
     candidateTileWindow_->ShowButtons();

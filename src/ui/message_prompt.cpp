@@ -1,6 +1,7 @@
 #include "ui/message_prompt.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
 
 namespace vexlo::ui {
@@ -23,6 +24,18 @@ bool MessageBoxPrompt::AskYesNoCaptioned(const std::string& text, const std::str
   return QMessageBox::question(OwnerOf(parent_), QString::fromStdString(caption),
                                QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::No) == QMessageBox::Yes;
+}
+
+RememberableAnswer MessageBoxPrompt::AskYesNoRememberable(const std::string& text,
+                                                          const std::string& dontAskText) {
+  QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(),
+                  QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
+                  OwnerOf(parent_));
+  box.setDefaultButton(QMessageBox::No);
+  auto* dontAsk = new QCheckBox(QString::fromStdString(dontAskText), &box);
+  box.setCheckBox(dontAsk);
+  const bool yes = box.exec() == QMessageBox::Yes;
+  return {yes, dontAsk->isChecked()};
 }
 
 void MessageBoxPrompt::Tell(const std::string& text) {

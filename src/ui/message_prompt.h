@@ -15,6 +15,8 @@ class MessageBoxPrompt : public Prompt {
 
   bool AskYesNo(const std::string& text) override;
   bool AskYesNoCaptioned(const std::string& text, const std::string& caption) override;
+  RememberableAnswer AskYesNoRememberable(const std::string& text,
+                                          const std::string& dontAskText) override;
   void Tell(const std::string& text) override;
   std::string ChooseOpenFile(const std::string& folder, const FileFilter& filter) override;
   std::string ChooseSaveFile(const std::string& folder, const FileFilter& filter) override;

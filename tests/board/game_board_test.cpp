@@ -157,32 +157,36 @@ TEST(BoardCandidatesTest, RestoreToPeersAppendsWhereTheDigitIsFreeAgain) {
   EXPECT_EQ(b.cell(1, 2).digits, "132");
 }
 
-TEST(BoardConflictTest, OnlyTheFirstPairIsMarked) {
+TEST(BoardConflictTest, EveryClashIsMarked) {
   GameBoard b;
   ClearAll(b);
-  // Row 2: three equal 5s; box 9 holds another clash of 3s.
+  // Row 2: three equal 5s; box 9 holds another clash of 3s, column 4 one of 7s.
   Put(b, 2, 3, CellState::BigNumber, "5");
   Put(b, 2, 6, CellState::Fixed, "5");
   Put(b, 2, 8, CellState::BigNumber, "5");
   Put(b, 8, 8, CellState::BigNumber, "3");
   Put(b, 9, 9, CellState::BigNumber, "3");
-  Put(b, 1, 1, CellState::Open, "5");  // open cells never clash
-  b.cell(8, 8).isError = true;         // stale mark is cleared
+  Put(b, 1, 4, CellState::Fixed, "7");
+  Put(b, 9, 4, CellState::BigNumber, "7");
+  Put(b, 5, 5, CellState::BigNumber, "3");  // no peer holds a 3
+  Put(b, 1, 1, CellState::Open, "5");       // open cells never clash
+  b.cell(4, 4).isError = true;              // stale mark is cleared
   b.FindConflict();
-  // The first clashing cell is (2, 3); its partner is the last equal peer in its walk.
-  EXPECT_TRUE(b.cell(2, 3).isError);
-  EXPECT_TRUE(b.cell(2, 8).isError);
-  EXPECT_FALSE(b.cell(2, 6).isError);
-  EXPECT_FALSE(b.cell(8, 8).isError);
-  EXPECT_FALSE(b.cell(9, 9).isError);
-  EXPECT_TRUE(b.HasError());
+  for (auto [row, col] : {std::pair{2, 3}, {2, 6}, {2, 8}, {8, 8}, {9, 9}, {1, 4}, {9, 4}}) {
+    EXPECT_TRUE(b.cell(row, col).isError) << row << col;
+  }
+  for (auto [row, col] : {std::pair{5, 5}, {1, 1}, {4, 4}}) {
+    EXPECT_FALSE(b.cell(row, col).isError) << row << col;
+  }
 
+  // Taking one 5 and one 3 back leaves the remaining clashes marked.
   Put(b, 2, 3, CellState::Open, "");
-  Put(b, 2, 8, CellState::Open, "");
+  Put(b, 9, 9, CellState::Open, "");
   b.FindConflict();
-  EXPECT_FALSE(b.cell(2, 6).isError);
-  EXPECT_TRUE(b.cell(8, 8).isError);
-  EXPECT_TRUE(b.cell(9, 9).isError);
+  EXPECT_TRUE(b.cell(2, 6).isError);
+  EXPECT_TRUE(b.cell(2, 8).isError);
+  EXPECT_FALSE(b.cell(8, 8).isError);
+  EXPECT_TRUE(b.cell(9, 4).isError);
 }
 
 TEST(BoardConflictTest, EmptiedBigNumbersDoNotClash) {

@@ -5,24 +5,25 @@
 namespace vexlo {
 namespace {
 
-TEST(GameClockTest, TimeTextHasNoLeadingZeros) {
+TEST(GameClockTest, TimeTextShowsHoursThenTwoDigitMinutesAndSeconds) {
   const struct {
     std::int64_t seconds;
     const char* text;
-  } cases[] = {{0, "0:0:0"},    {59, "0:0:59"},    {60, "0:1:0"}, {3599, "0:59:59"},
-               {3725, "1:2:5"}, {36000, "10:0:0"}, {-5, "0:0:0"}, {360000, "100:0:0"}};
+  } cases[] = {{0, "0:00:00"},      {59, "0:00:59"},   {60, "0:01:00"},
+               {69, "0:01:09"},     {3599, "0:59:59"}, {3725, "1:02:05"},
+               {36000, "10:00:00"}, {-5, "0:00:00"},   {360000, "100:00:00"}};
   for (const auto& tc : cases) EXPECT_EQ(GameClock::TimeText(tc.seconds), tc.text) << tc.seconds;
 }
 
 TEST(GameClockTest, SettingMsSetsTheCaptionInWholeSeconds) {
   GameClock clock;
-  EXPECT_EQ(clock.caption(), "0:0:0");
+  EXPECT_EQ(clock.caption(), "0:00:00");
   clock.SetMilliseconds(999);
-  EXPECT_EQ(clock.caption(), "0:0:0");
+  EXPECT_EQ(clock.caption(), "0:00:00");
   clock.SetMilliseconds(1000);
-  EXPECT_EQ(clock.caption(), "0:0:1");
+  EXPECT_EQ(clock.caption(), "0:00:01");
   clock.SetMilliseconds(3725999);
-  EXPECT_EQ(clock.caption(), "1:2:5");
+  EXPECT_EQ(clock.caption(), "1:02:05");
 }
 
 TEST(GameClockTest, TicksAddTheIntervalAndStoppingKeepsTheTime) {
@@ -32,7 +33,7 @@ TEST(GameClockTest, TicksAddTheIntervalAndStoppingKeepsTheTime) {
   clock.onTimer = [&clock] { clock.Tick(); };
   for (int i = 0; i < 10; ++i) clock.Fire();
   EXPECT_EQ(clock.Milliseconds(), 1000);
-  EXPECT_EQ(clock.caption(), "0:0:1");
+  EXPECT_EQ(clock.caption(), "0:00:01");
   clock.running = false;
   clock.running = true;
   EXPECT_EQ(clock.Milliseconds(), 1000);

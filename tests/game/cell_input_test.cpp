@@ -197,8 +197,10 @@ TEST(SolvingThePuzzle, ACellClickSolvesStopsTheClockAndClosesTheBranchButtons) {
   f.game.StartBranch();
   f.FillAllBut(1, 3);
   f.Select(4);
+  f.game.clock.SetMilliseconds(69000);
   f.game.ClickCell(1, 3, Left);
-  EXPECT_EQ(f.prompt.messages, std::vector<std::string>{"Puzzle solved"});
+  // The message also tells the time the clock stopped at.
+  EXPECT_EQ(f.prompt.messages, std::vector<std::string>{"Puzzle solved\nTime: 0:01:09"});
   EXPECT_TRUE(f.game.solvedBannerVisible);
   EXPECT_FALSE(f.game.clock.running);
   EXPECT_FALSE(f.game.history.buttons.startBranch || f.game.history.buttons.acceptBranch ||
@@ -222,14 +224,16 @@ TEST(SolvingThePuzzle, AFullBoardWithAClashIsNotSolved) {
   f.Select(7);  // row 1 holds a given 7
   f.game.ClickCell(1, 3, Left);
   EXPECT_TRUE(f.prompt.messages.empty());
-  EXPECT_TRUE(f.cell(1, 3).isError || f.cell(1, 5).isError);
+  // The new 7 and every 7 it clashes with are red, and nothing else.
+  EXPECT_TRUE(f.cell(1, 3).isError);
   int errors = 0;
   ForEachCell(f.game.board, [&](int r, int c, const BoardCell& puzzleCell) {
     if (!puzzleCell.isError) return;
     ++errors;
+    EXPECT_EQ(puzzleCell.digits, "7") << r << c;
     EXPECT_EQ(puzzleCell.background, f.game.board.errorColor) << r << c;
   });
-  EXPECT_EQ(errors, 2);
+  EXPECT_GE(errors, 2);
 }
 
 TEST(CandidateTile, OpensOnARightClickAndTheNextCellClickOnlyClosesIt) {

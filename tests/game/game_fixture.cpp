@@ -17,6 +17,18 @@ bool ScriptedPrompt::AskYesNo(const std::string& text) {
   return answer;
 }
 
+RememberableAnswer ScriptedPrompt::AskYesNoRememberable(const std::string& text,
+                                                        const std::string& dontAskText) {
+  captions.push_back(dontAskText);
+  const bool yes = AskYesNo(text);
+  bool tick = false;
+  if (!dontAskAgain.empty()) {
+    tick = dontAskAgain.front();
+    dontAskAgain.pop_front();
+  }
+  return {yes, tick};
+}
+
 TempFolder::TempFolder() : previousCurrent_(fs::current_path()) {
   static std::atomic<int> counter{0};
   const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();

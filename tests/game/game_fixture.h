@@ -17,8 +17,11 @@ class ScriptedPrompt : public Prompt {
   std::vector<std::string> questions;
   std::vector<std::string> captions;  // of the questions asked under a caption
   std::vector<std::string> messages;
+  std::deque<bool> dontAskAgain;  // ticks of the "don't ask again" box, unticked when empty
 
   bool AskYesNo(const std::string& text) override;
+  RememberableAnswer AskYesNoRememberable(const std::string& text,
+                                          const std::string& dontAskText) override;
   bool AskYesNoCaptioned(const std::string& text, const std::string& caption) override {
     captions.push_back(caption);
     return AskYesNo(text);

@@ -164,7 +164,7 @@ TEST(NewPuzzlePlay, AFullBoardIsSolvedAtOnce) {
   NewPuzzleFixture f;
   f.Enter(kSolution);
   ASSERT_TRUE(PlayNewPuzzle(f.game, f.newPuzzleBoard));
-  EXPECT_EQ(f.prompt.messages, std::vector<std::string>{"Puzzle solved"});
+  EXPECT_EQ(f.prompt.messages, std::vector<std::string>{"Puzzle solved\nTime: 0:00:00"});
   EXPECT_FALSE(f.game.clock.running);
   EXPECT_TRUE(f.game.solvedBannerVisible);
 }

@@ -8,6 +8,7 @@
 
 #include "file_prompt_fixture.h"
 #include "game/board_walk.h"
+#include "game/last_game_session.h"
 #include "game/replay_commands.h"
 #include "played_puzzle_fixture.h"
 #include "storage/board_state.h"
@@ -230,6 +231,7 @@ TEST_P(DamagedReplay, LeavesTheCurrentGameAsItWas) {
   WriteBytes(f.LastGame(), GetParam().bytes);
 
   f.prompt.files = {f.Replay("bad").string()};
+  f.prompt.answers = {true};  // leave the unsolved game for the replay
   LoadReplay(f.game);
   ASSERT_EQ(f.prompt.messages.size(), 1u);
   EXPECT_NE(f.prompt.messages[0].find("bad"), std::string::npos);
@@ -276,7 +278,8 @@ TEST(LastGame, ClosingWritesItAndContinueResumesIt) {
   // Nothing but the file itself is left behind in the folder.
   for (const auto& entry : fs::directory_iterator(f.game.dataFolder)) {
     const std::string name = entry.path().filename().string();
-    EXPECT_TRUE(name == kLastGameFile || name == kReplayFolder) << name;
+    EXPECT_TRUE(name == kLastGameFile || name == kLastGameExtraFile || name == kReplayFolder)
+        << name;
   }
 
   ReplayFixture next;

@@ -145,6 +145,8 @@ class MainWindowTest : public QObject {
   ScriptedPrompt prompt_;
 
   std::unique_ptr<MainWindow> MakeWindow() {
+    // Every window starts as on a first run: no last game of an earlier test to continue.
+    QFile::remove(dataRoot_.filePath(QStringLiteral("vexlo/lastgame.dat")));
     auto window = std::make_unique<MainWindow>(&prompt_, dataRoot_.path().toStdString());
     window->show();
     return window;

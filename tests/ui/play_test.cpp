@@ -35,6 +35,8 @@ class PlayTest : public QObject {
 
   // A window showing kPuzzle in "Pencil and Paper" with digit 1 selected.
   std::unique_ptr<MainWindow> MakeWindow() {
+    // Every window starts as on a first run: no last game of an earlier test to continue.
+    QFile::remove(dataRoot_.filePath(QStringLiteral("vexlo/lastgame.dat")));
     auto window = std::make_unique<MainWindow>(&prompt_, dataRoot_.path().toStdString());
     vexlo::Game& game = window->game();
     game.puzzle.LoadPuzzle(kPuzzle);
