@@ -1,4 +1,5 @@
 // The last game written while it is played, not only when the window closes.
+#include "game/file_message.h"
 #include "game/game.h"
 #include "game/replay_commands.h"
 
@@ -14,7 +15,7 @@ void Game::AutosaveNow() {
   autosavedRevision_ = history.revision();
   const FileResult written = WriteLastGame(*this);
   // One message for a run of failures (a full disk), not one per move.
-  if (!written && !autosaveFailed_) prompt_.Tell(written.error);
+  if (!written && !autosaveFailed_) prompt_.Tell(FileMessage(*this, written));
   autosaveFailed_ = !written;
 }
 

@@ -165,6 +165,12 @@ void ApplyReplay(Game& game, const ReplayData& replay) {
   // The history is exactly the file's steps: whatever the refreshes above recorded goes.
   game.history.Replace(replay.steps);
   game.GoToLastStep();  // shows the last step as stored, in the mode it calls for
+  // The pencil view leaves panels as they were, and the open cells of the loading showed
+  // theirs: a placed digit must not keep a small copy of itself.
+  ForEachCell(game.board, [](int, int, BoardCell& cell) {
+    if (cell.state != CellState::Open) cell.HidePanels();
+  });
+  game.board.Touch();
   game.history.Replace(replay.steps);
   game.history.UpdateStepButtons(false);
   game.digits.exclusive = game.mode != OperationMode::PartCandidates;

@@ -81,7 +81,9 @@ void MainWindow::WireHistoryCommands() {
 bool MainWindow::PlayEvent(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
-      return QApplication::activeWindow() == this && PlayKey(*static_cast<QKeyEvent*>(event));
+      // An open menu keeps its keys: arrows and Return walk its items.
+      return QApplication::activeWindow() == this && QApplication::activePopupWidget() == nullptr &&
+             PlayKey(*static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress: {
       const int digit = DigitButtonIndex(watched);
       if (digit == 0 || static_cast<QMouseEvent*>(event)->button() != Qt::RightButton) break;

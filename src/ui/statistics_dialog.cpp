@@ -57,9 +57,11 @@ StatisticsDialog::StatisticsDialog(const KeyValueStore& store, const ActiveLangu
   }
   table_->resizeColumnsToContents();
   table_->horizontalHeader()->setStretchLastSection(true);
-  int height = table_->horizontalHeader()->height() + 2 * table_->frameWidth();
-  for (int row = 0; row < 5; ++row) height += table_->rowHeight(row);
-  table_->setFixedHeight(height);
+  // Five rows always fit: the table is as tall as its rows and never scrolls.
+  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setFixedHeight(table_->horizontalHeader()->sizeHint().height() +
+                         table_->verticalHeader()->length() + 2 * table_->frameWidth());
   table_->setMinimumWidth(320);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

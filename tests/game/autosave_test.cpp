@@ -51,6 +51,8 @@ TEST(Autosave, EveryMoveIsWrittenAndContinueBringsBackClockModeAndMarks) {
     NextRun next(f.root.path());
     ContinueLastGame(next.game);
     EXPECT_EQ(next.game.board.cell(1, 3).digits, "4");
+    // A big number shows no pencil mark of its own digit beside it.
+    EXPECT_FALSE(next.game.board.cell(1, 3).panel(4).visible);
   }
 
   f.game.clock.running = true;

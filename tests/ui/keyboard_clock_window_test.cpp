@@ -1,6 +1,7 @@
 // The main window's keyboard play, pause and minimised clock, the question before leaving a
 // game, the start-up that continues it, the growing board and the statistics window.
 #include <QAction>
+#include <QMenu>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -10,6 +11,7 @@
 #include <QtTest>
 
 #include "game/play_settings.h"
+#include "known_puzzle_fixture.h"
 #include "scripted_prompt_fixture.h"
 #include "settings/memory_key_value_store.h"
 #include "ui/board_view.h"
@@ -22,9 +24,6 @@ using vexlo::CellState;
 using vexlo::ui::BoardView;
 using vexlo::ui::MainWindow;
 
-constexpr const char* kPuzzle =
-    "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
-
 class KeyboardClockWindowTest : public QObject {
   Q_OBJECT
 
@@ -35,7 +34,7 @@ class KeyboardClockWindowTest : public QObject {
   static std::unique_ptr<MainWindow> MakeWindow(const QTemporaryDir& root, vexlo::Prompt& prompt) {
     auto window = std::make_unique<MainWindow>(&prompt, root.path().toStdString());
     vexlo::Game& game = window->game();
-    game.puzzle.LoadPuzzle(kPuzzle);
+    game.puzzle.LoadPuzzle(vexlo::testing::kPuzzle);
     game.LoadBoardFromHolder(false);
     game.SelectDigit(1);
     game.StartHistory();
@@ -92,6 +91,13 @@ class KeyboardClockWindowTest : public QObject {
 
     QTest::keyClick(window.get(), Qt::Key_Escape);
     QVERIFY(!game.cursor.visible);
+    // An open menu keeps the arrows for its items.
+    auto* tools = window->findChild<QMenu*>(QStringLiteral("mnTools"));
+    tools->popup(window->mapToGlobal(QPoint(0, 0)));
+    QTRY_VERIFY(QApplication::activePopupWidget() == tools);
+    QTest::keyClick(tools, Qt::Key_Down);
+    QVERIFY(!game.cursor.visible);
+    tools->close();
     QTest::keyClick(window.get(), Qt::Key_7);
     QCOMPARE(game.digits.Selected(), 7);
     QCOMPARE(game.board.cell(1, 3).digits, std::string("12"));
@@ -177,8 +183,7 @@ class KeyboardClockWindowTest : public QObject {
     vexlo::MemoryKeyValueStore store;
     store.values[vexlo::play_settings::SolvedCountKey(3)] = "4";
     store.values[vexlo::play_settings::BestTimeKey(3)] = "754000";
-    vexlo::ActiveLanguage language;
-    language.SelectLanguage(vexlo::Language::English);
+    const vexlo::testing::EnglishLanguage language;
     vexlo::ui::StatisticsDialog dialog(store, language);
     QTableWidget* table = dialog.table();
     QCOMPARE(table->rowCount(), 5);
