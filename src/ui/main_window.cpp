@@ -57,7 +57,8 @@ MainWindow::MainWindow(Prompt* prompt, std::string appDataRoot, QWidget* parent)
   clockTimer_ = new QTimer(this);
   clockTimer_->setInterval(game_->clock.tickMs);
   connect(clockTimer_, &QTimer::timeout, this, [this] {
-    if (!game_->ClockTicking()) return;
+    // Time spent in a dialog (saving, printing, a message) is not time spent playing.
+    if (!game_->ClockTicking() || QApplication::activeModalWidget() != nullptr) return;
     game_->clock.Tick();
     clockLabel_->ShowTime(game_->clock);
   });

@@ -1,6 +1,7 @@
 // The main window's keyboard play, pause and minimised clock, the question before leaving a
 // game, the start-up that continues it, the growing board and the statistics window.
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
 #include <QSettings>
 #include <QStandardPaths>
@@ -127,6 +128,16 @@ class KeyboardClockWindowTest : public QObject {
     window->setWindowState(Qt::WindowNoState);
     QTRY_VERIFY(!game.minimised);
     QVERIFY(timer->isActive());
+
+    // A modal dialog holds the clock; it runs on once the dialog is gone.
+    const std::int64_t before = game.clock.Milliseconds();
+    QDialog dialog(window.get());
+    dialog.setModal(true);
+    dialog.show();
+    QTest::qWait(3 * game.clock.tickMs);
+    QCOMPARE(game.clock.Milliseconds(), before);
+    dialog.hide();
+    QTRY_VERIFY(game.clock.Milliseconds() > before);
   }
 
   void aLevelFlagAsksBeforeLeavingAMovedGame() {
