@@ -12,7 +12,9 @@ export QT_QPA_PLATFORM=offscreen
 if [ "${1-}" = "--sanitize" ]; then
   shift
   build=build/sanitize
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXLO_SANITIZE=ON \
+  # -O1 with line tables: what the sanitizers recommend, and a quicker build than -O2 -g.
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DVEXLO_SANITIZE=ON \
     -DVEXLO_BUILD_TESTS=ON -DVEXLO_BUILD_BENCH=OFF >/dev/null
   cmake --build "$build" --target vexlo_tests
   # Leaks are reported for our code; the suppressions name the leaks of system libraries

@@ -17,6 +17,8 @@ function(vexlo_add_engine root)
   target_include_directories(vexlo_engine PUBLIC ${root}/src)
   vexlo_warnings(vexlo_engine)
   file(GLOB data CONFIGURE_DEPENDS ${root}/data/bank/*.txt ${root}/data/lang/*.txt)
-  vexlo_embed_files(vexlo_engine ${root}/data ${CMAKE_CURRENT_BINARY_DIR}/embedded_data.cpp
-    FILES ${data})
+  set(embedded ${CMAKE_CURRENT_BINARY_DIR}/embedded_data.cpp)
+  vexlo_embed_files(vexlo_engine ${root}/data ${embedded} FILES ${data})
+  # The bank's files are long string literals by design; clang's -Wpedantic names each one.
+  set_source_files_properties(${embedded} PROPERTIES COMPILE_OPTIONS -Wno-overlength-strings)
 endfunction()
