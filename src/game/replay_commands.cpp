@@ -3,7 +3,6 @@
 #include <optional>
 #include <system_error>
 
-#include "game/board_walk.h"
 #include "game/file_message.h"
 #include "game/game_loading.h"
 #include "game/last_game_session.h"
@@ -69,15 +68,22 @@ struct StoredLastGame {
   std::optional<GameSession> session;
 };
 
-std::optional<StoredLastGame> ReadLastGame(const Game& game) {
-  const fs::path path = fs::path(game.dataFolder) / kLastGameFile;
-  std::error_code error;
-  if (!fs::exists(path, error)) return std::nullopt;
-  std::vector<std::string> lines;
-  if (!ReadTextFile(path, lines)) return std::nullopt;
+// Reads and checks a file in the replay format; `lines` keeps what was read.
+FileResult ReadReplayFile(const fs::path& path, std::vector<std::string>& lines,
+                          ReplayData& replay) {
+  if (FileResult read = ReadTextFile(path, lines); !read) return read;
   ReplayParseResult parsed = ParseReplay(lines);
-  if (!parsed) return std::nullopt;
-  StoredLastGame stored{std::move(parsed.replay), std::nullopt};
+  if (!parsed) {
+    return FileResult::Failure(FileProblem::Damaged, path.filename().string(), 0, parsed.error);
+  }
+  replay = std::move(parsed.replay);
+  return {};
+}
+
+FileResult ReadLastGame(const Game& game, StoredLastGame& stored) {
+  std::vector<std::string> lines;
+  FileResult read = ReadReplayFile(fs::path(game.dataFolder) / kLastGameFile, lines, stored.replay);
+  if (!read) return read;
   // Without a session of its own (an older program's file, a run killed between the two
   // writes) the game still loads, with the clock from zero as a replay's.
   std::vector<std::string> sessionLines;
@@ -85,7 +91,7 @@ std::optional<StoredLastGame> ReadLastGame(const Game& game) {
     std::optional<GameSession> session = ParseSessionLines(sessionLines);
     if (session && session->fingerprint == LastGameFingerprint(lines)) stored.session = session;
   }
-  return stored;
+  return read;
 }
 
 bool LastStepSolved(const ReplayData& replay) {
@@ -96,7 +102,6 @@ bool LastStepSolved(const ReplayData& replay) {
 void PutLastGame(Game& game, const StoredLastGame& stored) {
   const Game::AutosaveHold hold(game);
   ApplyReplay(game, stored.replay);
-  game.timedFromStart = false;
   if (stored.session) RestoreSession(game, *stored.session);
 }
 
@@ -109,18 +114,18 @@ void ContinueLastGame(Game& game) {
     game.prompt().Tell(game.LangText("msg_no_last_game"));
     return;
   }
-  if (std::optional<StoredLastGame> stored = ReadLastGame(game)) {
-    PutLastGame(game, *stored);
-  } else if (FileResult failed = LoadReplayFile(game, path); !failed) {
-    // The same checks again, for the words: a damaged file never reaches the board.
-    game.prompt().Tell(FileMessage(game, failed));
+  StoredLastGame stored;
+  if (FileResult read = ReadLastGame(game, stored); !read) {
+    game.prompt().Tell(FileMessage(game, read));
+    return;
   }
+  PutLastGame(game, stored);
 }
 
 bool ContinueUnsolvedLastGame(Game& game) {
-  std::optional<StoredLastGame> stored = ReadLastGame(game);
-  if (!stored || LastStepSolved(stored->replay)) return false;
-  PutLastGame(game, *stored);
+  StoredLastGame stored;
+  if (!ReadLastGame(game, stored) || LastStepSolved(stored.replay)) return false;
+  PutLastGame(game, stored);
   return true;
 }
 
@@ -135,12 +140,9 @@ FileResult WriteLastGame(const Game& game) {
 
 FileResult LoadReplayFile(Game& game, const fs::path& path) {
   std::vector<std::string> lines;
-  if (FileResult read = ReadTextFile(path, lines); !read) return read;
-  ReplayParseResult parsed = ParseReplay(lines);
-  if (!parsed) {
-    return FileResult::Failure(FileProblem::Damaged, path.filename().string(), 0, parsed.error);
-  }
-  ApplyReplay(game, parsed.replay);
+  ReplayData replay;
+  if (FileResult read = ReadReplayFile(path, lines, replay); !read) return read;
+  ApplyReplay(game, replay);
   return {};
 }
 
@@ -165,12 +167,6 @@ void ApplyReplay(Game& game, const ReplayData& replay) {
   // The history is exactly the file's steps: whatever the refreshes above recorded goes.
   game.history.Replace(replay.steps);
   game.GoToLastStep();  // shows the last step as stored, in the mode it calls for
-  // The pencil view leaves panels as they were, and the open cells of the loading showed
-  // theirs: a placed digit must not keep a small copy of itself.
-  ForEachCell(game.board, [](int, int, BoardCell& cell) {
-    if (cell.state != CellState::Open) cell.HidePanels();
-  });
-  game.board.Touch();
   game.history.Replace(replay.steps);
   game.history.UpdateStepButtons(false);
   game.digits.exclusive = game.mode != OperationMode::PartCandidates;
