@@ -13,8 +13,10 @@
 
 #include "game/play_settings.h"
 #include "known_puzzle_fixture.h"
+#include "puzzle_window_fixture.h"
 #include "scripted_prompt_fixture.h"
 #include "settings/memory_key_value_store.h"
+#include "test_settings_fixture.h"
 #include "ui/board_view.h"
 #include "ui/main_window.h"
 #include "ui/statistics_dialog.h"
@@ -33,17 +35,9 @@ class KeyboardClockWindowTest : public QObject {
 
   // A window on a data folder of its own, showing kPuzzle in "Pencil and Paper".
   static std::unique_ptr<MainWindow> MakeWindow(const QTemporaryDir& root, vexlo::Prompt& prompt) {
-    auto window = std::make_unique<MainWindow>(&prompt, root.path().toStdString());
-    vexlo::Game& game = window->game();
-    game.puzzle.LoadPuzzle(vexlo::testing::kPuzzle);
-    game.LoadBoardFromHolder(false);
-    game.SelectDigit(1);
-    game.StartHistory();
-    game.clock.running = true;
+    auto window = vexlo::testing::ShowPuzzleWindow(prompt, root.path(), vexlo::testing::kPuzzle);
+    window->game().clock.running = true;
     window->ShowGame();
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get())) qWarning("window not active");
     return window;
   }
   static BoardView* Board(MainWindow& window) {
@@ -57,12 +51,7 @@ class KeyboardClockWindowTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("VexloTest"));
-    QCoreApplication::setApplicationName(QStringLiteral("VexloKeyboardClockTest"));
-    QSettings().clear();
-  }
+  void initTestCase() { vexlo::testing::UseFreshTestSettings("VexloKeyboardClockTest"); }
 
   void keysPlayOnTheCursorCell() {
     QTemporaryDir root;

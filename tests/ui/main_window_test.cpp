@@ -16,6 +16,7 @@
 
 #include "scripted_prompt_fixture.h"
 #include "settings/language_active.h"
+#include "test_settings_fixture.h"
 #include "ui/digit_counter_bar.h"
 #include "ui/main_window.h"
 
@@ -160,11 +161,8 @@ class MainWindowTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("VexloTest"));
-    QCoreApplication::setApplicationName(QStringLiteral("VexloTest"));
+    vexlo::testing::UseFreshTestSettings("VexloTest");
     QApplication::setApplicationDisplayName(QStringLiteral("Vexlo 5.0 正式版"));
-    QSettings().clear();
   }
 
   void everyNamedControlIsThere() {

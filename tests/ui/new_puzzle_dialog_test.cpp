@@ -18,6 +18,7 @@
 #include "scripted_prompt_fixture.h"
 #include "storage/board_state.h"
 #include "storage/import_formats.h"
+#include "test_settings_fixture.h"
 #include "ui/board_view.h"
 #include "ui/import_dialog.h"
 #include "ui/main_window.h"
@@ -79,12 +80,7 @@ class NewPuzzleDialogTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("VexloTest"));
-    QCoreApplication::setApplicationName(QStringLiteral("VexloNewPuzzleTest"));
-    QSettings().clear();
-  }
+  void initTestCase() { vexlo::testing::UseFreshTestSettings("VexloNewPuzzleTest"); }
 
   void init() {
     prompt_ = vexlo::testing::ScriptedQtPrompt{};

@@ -9,7 +9,9 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "puzzle_window_fixture.h"
 #include "scripted_prompt_fixture.h"
+#include "test_settings_fixture.h"
 #include "ui/board_view.h"
 #include "ui/event_hook.h"
 #include "ui/main_window.h"
@@ -37,17 +39,7 @@ class PlayTest : public QObject {
   std::unique_ptr<MainWindow> MakeWindow() {
     // Every window starts as on a first run: no last game of an earlier test to continue.
     QFile::remove(dataRoot_.filePath(QStringLiteral("vexlo/lastgame.dat")));
-    auto window = std::make_unique<MainWindow>(&prompt_, dataRoot_.path().toStdString());
-    vexlo::Game& game = window->game();
-    game.puzzle.LoadPuzzle(kPuzzle);
-    game.LoadBoardFromHolder(false);
-    game.SelectDigit(1);
-    game.StartHistory();
-    window->ShowGame();
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get())) qWarning("window not active");
-    return window;
+    return vexlo::testing::ShowPuzzleWindow(prompt_, dataRoot_.path(), kPuzzle);
   }
 
   static BoardView* Board(MainWindow& window) {
@@ -62,12 +54,7 @@ class PlayTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("VexloTest"));
-    QCoreApplication::setApplicationName(QStringLiteral("VexloPlayTest"));
-    QSettings().clear();
-  }
+  void initTestCase() { vexlo::testing::UseFreshTestSettings("VexloPlayTest"); }
 
   void leftClickWritesTheSelectedDigit() {
     auto window = MakeWindow();

@@ -8,6 +8,7 @@
 
 #include "settings/appearance_settings.h"
 #include "settings/appearance_store.h"
+#include "test_settings_fixture.h"
 #include "ui/qsettings_store.h"
 
 namespace {
@@ -27,10 +28,7 @@ class QSettingsStoreTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("VexloTest"));
-    QCoreApplication::setApplicationName(QStringLiteral("VexloSettingsTest"));
-    QSettings().clear();
+    vexlo::testing::UseFreshTestSettings("VexloSettingsTest");
     QSettings().sync();
   }
 

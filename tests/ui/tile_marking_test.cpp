@@ -12,6 +12,7 @@
 #include "known_puzzle_fixture.h"
 #include "scripted_prompt_fixture.h"
 #include "storage/board_state.h"
+#include "test_settings_fixture.h"
 #include "ui/board_view.h"
 #include "ui/candidate_tile_window.h"
 #include "ui/color_grid.h"
@@ -85,12 +86,7 @@ class TileMarkingTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("VexloTest"));
-    QCoreApplication::setApplicationName(QStringLiteral("VexloTileTest"));
-    QSettings().clear();
-  }
+  void initTestCase() { vexlo::testing::UseFreshTestSettings("VexloTileTest"); }
 
   void buttonsAndKeysEditTheCellAndEscRecordsOneStep() {
     auto window = MakeWindow();
