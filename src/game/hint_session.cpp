@@ -93,6 +93,9 @@ bool HintSession::ShowMistake() {
   mistake_ = found;
   engine_.ClearHighlight();
   engine_.Highlight(hints::IndexOfBoardCell(found->row, found->col), colors::kFuchsia);
+  if (found->kind == MistakeKind::ImpossibleCandidate) {
+    engine_.Highlight(hints::IndexOfBoardCell(found->byRow, found->byCol), colors::kAqua);
+  }
   engine_.ShowHint(MistakeMessage(*found));
   Remember();
   return true;
@@ -206,6 +209,9 @@ HintOverlay HintSession::Overlay() const {
   HintOverlay overlay = hints::FindingOverlay(engine_);
   if (mistake_ && mistake_->kind == MistakeKind::StruckCandidate) {
     overlay.placed.push_back({mistake_->row, mistake_->col, mistake_->digit});
+  }
+  if (mistake_ && mistake_->kind == MistakeKind::ImpossibleCandidate) {
+    overlay.removed.push_back({mistake_->row, mistake_->col, mistake_->digit});
   }
   return overlay;
 }

@@ -13,6 +13,25 @@ char SolutionAt(std::string_view solution, int row, int col) {
   return solution[static_cast<std::size_t>(9 * (row - 1) + col - 1)];
 }
 
+// The first open cell, in board order, that keeps a candidate which a placed digit among
+// its peers rules out.
+std::optional<Mistake> FindImpossibleCandidate(const GameBoard& board) {
+  for (int row = 1; row <= 9; ++row) {
+    for (int col = 1; col <= 9; ++col) {
+      const BoardCell& cell = board.cell(row, col);
+      if (cell.state != CellState::Open) continue;
+      for (const auto& [peerRow, peerCol] : GameBoard::PeersOf(row, col)) {
+        const BoardCell& peer = board.cell(peerRow, peerCol);
+        if (!GameBoard::IsPlaced(peer) || peer.digits.size() != 1) continue;
+        if (cell.digits.find(peer.digits[0]) == std::string::npos) continue;
+        return Mistake{MistakeKind::ImpossibleCandidate, row, col, peer.digits[0] - '0',
+                       peerRow, peerCol};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string BoardCellName(int row, int col) {
@@ -33,6 +52,7 @@ std::optional<Mistake> FindMistake(const GameBoard& board, std::string_view solu
     }
   }
   if (!candidatesShown) return std::nullopt;
+  if (auto impossible = FindImpossibleCandidate(board)) return impossible;
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) {
       const BoardCell& cell = board.cell(row, col);
@@ -57,6 +77,8 @@ void MendMistake(GameBoard& board, const Mistake& mistake, bool candidatesShown)
     } else {
       cell.digits.clear();
     }
+  } else if (mistake.kind == MistakeKind::ImpossibleCandidate) {
+    cell.digits = GameBoard::RemoveChars(cell.digits, std::string(1, digit));
   } else if (cell.digits.find(digit) == std::string::npos) {
     cell.digits += digit;
     std::sort(cell.digits.begin(), cell.digits.end());
@@ -65,6 +87,12 @@ void MendMistake(GameBoard& board, const Mistake& mistake, bool candidatesShown)
 }
 
 hints::HintMessage MistakeMessage(const Mistake& mistake) {
+  if (mistake.kind == MistakeKind::ImpossibleCandidate) {
+    return hints::Say(hints::Phrase::ImpossibleCandidate,
+                      {hints::Lit(BoardCellName(mistake.row, mistake.col)),
+                       hints::Lit(std::string(1, static_cast<char>('0' + mistake.digit))),
+                       hints::Lit(BoardCellName(mistake.byRow, mistake.byCol))});
+  }
   const hints::Phrase phrase = mistake.kind == MistakeKind::WrongDigit
                                    ? hints::Phrase::WrongDigit
                                    : hints::Phrase::StruckCandidate;
@@ -73,6 +101,11 @@ hints::HintMessage MistakeMessage(const Mistake& mistake) {
 }
 
 hints::HintMessage MistakeResult(const Mistake& mistake) {
+  if (mistake.kind == MistakeKind::ImpossibleCandidate) {
+    return hints::Say(hints::Phrase::ResultRemoves,
+                      {hints::Lit(std::string(1, static_cast<char>('0' + mistake.digit))),
+                       hints::Lit(BoardCellName(mistake.row, mistake.col))});
+  }
   const hints::Phrase phrase = mistake.kind == MistakeKind::WrongDigit
                                    ? hints::Phrase::ResultTakesOut
                                    : hints::Phrase::ResultPutsBack;

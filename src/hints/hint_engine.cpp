@@ -85,14 +85,20 @@ void HintEngine::ResetGrid() {
 void HintEngine::LoadFromBoard() {
   ResetGrid();
   if (board_ != nullptr) {
+    // Candidates first, placed digits after: a candidate that a placed digit rules out
+    // (typed by the player beside it) never survives into the grid, wherever it lies in
+    // the scan, so no finding can build on it.
+    if (!pencilAndPaper_) {
+      for (int k = 0; k < kCells; ++k) {
+        const BoardCell& cell = CellAt(*board_, k);
+        if (cell.state == CellState::Open) candidates[k] = MaskOfText(cell.digits);
+      }
+    }
     for (int k = 0; k < kCells; ++k) {
       const BoardCell& cell = CellAt(*board_, k);
-      if (!pencilAndPaper_ && cell.state == CellState::Open) {
-        candidates[k] = MaskOfText(cell.digits);
-      } else if (int d = SingleDigit(cell.digits); d != 0) {
-        // In "Pencil and Paper" a lone pencil mark counts as a placed digit.
-        Place(d, k);
-      }
+      if (!pencilAndPaper_ && cell.state == CellState::Open) continue;
+      // In "Pencil and Paper" a lone pencil mark counts as a placed digit.
+      if (int d = SingleDigit(cell.digits); d != 0) Place(d, k);
     }
   }
   needsLoad = false;

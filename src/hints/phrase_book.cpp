@@ -131,6 +131,8 @@ constexpr std::array<Patterns, static_cast<int>(Phrase::Count)> kBook = {{
     {"从 %2 删去 %1", "removes %1 from %2", "%2から%1を消す"},
     {"在 %2 填入 %1", "places %1 in %2", "%2に%1を入れる"},
     {"%1 不是 %2", "%1 is not %2", "%1は%2ではない"},
+    {"%1 不能有候选数 %2: %3 已是 %2", "%1 cannot hold the candidate %2: %3 is %2",
+     "%3が%2なので、%1に候補%2は入らない"},
     {"%1 需要候选数 %2", "the %2 belongs in %1", "%1には候補%2が必要"},
     {"从 %2 拿掉 %1", "takes %1 out of %2", "%2から%1を外す"},
     {"把候选数 %1 放回 %2", "puts the %1 back in %2", "%2に候補%1を戻す"},

@@ -96,6 +96,7 @@ enum class Phrase : int {
   ResultPlaces,
   // The player's mistakes, found before any technique: cell, digit.
   WrongDigit,
+  ImpossibleCandidate,  // cell, digit, the cell whose placed digit rules it out
   StruckCandidate,
   ResultTakesOut,  // digit, cell
   ResultPutsBack,  // digit, cell

@@ -48,6 +48,16 @@ const MistakeCase kMistakes[] = {
        Place(g, 7, 1, '2');
      },
      Mistake{MistakeKind::WrongDigit, 7, 1, 2}},
+    {"a candidate beside the placed digit that rules it out", OperationMode::AllCandidates,
+     kSolution, [](Game& g) { g.board.cell(1, 3).digits += '5'; },
+     Mistake{MistakeKind::ImpossibleCandidate, 1, 3, 5, 1, 1}},
+    {"an impossible candidate comes before an earlier struck one", OperationMode::AllCandidates,
+     kSolution,
+     [](Game& g) {
+       Strike(g, 1, 3, '4');
+       g.board.cell(9, 1).digits += '8';  // D1 holds the 8 of column 1
+     },
+     Mistake{MistakeKind::ImpossibleCandidate, 9, 1, 8, 4, 1}},
     {"pencil marks are no struck candidates", OperationMode::PencilAndPaper, kSolution,
      [](Game& g) { g.board.cell(1, 3).digits = "12"; }, std::nullopt},
     {"a right digit is no mistake", OperationMode::PencilAndPaper, kSolution,
@@ -117,6 +127,55 @@ TEST(HintMistakes, StruckCandidateIsPutBackInOneStep) {
   s.session->Advance();
   EXPECT_NE(s.f.game.board.cell(7, 1).digits.find('9'), std::string::npos);
   EXPECT_EQ(s.f.game.history.steps().size(), steps + 1);
+}
+
+TEST(HintMistakes, ImpossibleCandidateIsNamedWithItsCauseAndRemovedInOneStep) {
+  Session s;
+  PlayPuzzle(s.f.game, kPuzzle, kSolution, OperationMode::AllCandidates);
+  s.f.game.board.cell(1, 3).digits += '5';
+  const std::size_t steps = s.f.game.history.steps().size();
+  s.Open();
+  EXPECT_EQ(s.session->HintText(), "A3 cannot hold the candidate 5: A1 is 5");
+  EXPECT_EQ(s.session->ResultText(), "removes 5 from A3");
+  EXPECT_EQ(s.session->Overlay().removed, (std::vector<BoardCandidate>{{1, 3, 5}}));
+  s.session->Advance();
+  EXPECT_EQ(s.f.game.board.cell(1, 3).digits.find('5'), std::string::npos);
+  EXPECT_EQ(s.f.game.history.steps().size(), steps + 1);
+}
+
+// Every one-digit slip a player can make in All Candidates: a candidate typed into an open
+// cell beside a given that rules it out. Wherever it lies in the board, hints carried out
+// to the end (no solution known, so no mistake finder steps in) place only right digits.
+TEST(HintMistakes, NoSlipBesideAGivenLeadsDoItForMeToAWrongDigit) {
+  int slips = 0;
+  for (int row = 1; row <= 9; ++row) {
+    for (int col = 1; col <= 9; ++col) {
+      for (char slip = '1'; slip <= '9'; ++slip) {
+        Session s;
+        PlayPuzzle(s.f.game, kPuzzle, {}, OperationMode::AllCandidates);
+        BoardCell& cell = s.f.game.board.cell(row, col);
+        if (cell.state != CellState::Open || cell.digits.find(slip) != std::string::npos) {
+          continue;  // a given, or a candidate no given rules out
+        }
+        cell.digits += slip;
+        ++slips;
+        s.Open();
+        for (int step = 0; step < 400 && s.engine.endState == hints::EngineEnd::Running; ++step) {
+          s.session->Advance();
+        }
+        const std::string what = BoardCellName(row, col) + " slipped " + slip;
+        EXPECT_EQ(s.engine.endState, hints::EngineEnd::Solved) << what;
+        for (int r = 1; r <= 9; ++r) {
+          for (int c = 1; c <= 9; ++c) {
+            const BoardCell& placed = s.f.game.board.cell(r, c);
+            if (placed.state == CellState::Open) continue;
+            ASSERT_EQ(placed.digits, SolutionDigit(r, c)) << what << ", then " << BoardCellName(r, c);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(slips, 100);
 }
 
 TEST(HintMistakes, WithoutAKnownSolutionTheDeadEndIsNamed) {
