@@ -188,7 +188,9 @@ TEST(BuiltInTablesTest, JapaneseIsComplete) {
   for (const auto& [key, value] : ja.Entries()) {
     const std::string folded = FoldKeyCase(key);
     const bool may_be_empty = (IsToolButtonCaption(folded) && folded != "btsavepic.caption") ||
-                              IsSeparatorKey(folded) || folded.starts_with("toolbutton");
+                              IsSeparatorKey(folded) ||
+                              // tool-bar separators; the pencil button has a hint
+                              (folded.starts_with("toolbutton") && folded != "toolbutton1.hint");
     EXPECT_EQ(value.empty(), may_be_empty) << key;
   }
 }

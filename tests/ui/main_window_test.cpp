@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <set>
+#include <string>
 
 #include "scripted_prompt_fixture.h"
 #include "settings/language_active.h"
@@ -208,6 +211,49 @@ class MainWindowTest : public QObject {
     QCOMPARE(window->findChild<QWidget*>(QStringLiteral("ToolBar2"))->height(), 26);
     QCOMPARE(window->findChild<QWidget*>(QStringLiteral("clockLabel"))->size(), QSize(77, 22));
     QCOMPARE(window->findChild<QWidget*>(QStringLiteral("levelLabel"))->size(), QSize(158, 22));
+  }
+
+  // A control the window forgot to list would keep its first English caption in every
+  // language; a key a table lacks would show an empty caption or hint.
+  void everyControlIsListedWithAKeyEveryTableKnows() {
+    auto window = MakeWindow();
+    std::set<const QObject*> listed;
+    for (const auto& entry : window->controlKeys().entries()) listed.insert(entry.control);
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+      // Qt's own, and the windows the main window owns (the candidate tile) list theirs.
+      if (button->objectName().startsWith(QLatin1String("qt_")) || button->window() != window.get()) {
+        continue;
+      }
+      QVERIFY2(listed.count(button) == 1, qPrintable(button->objectName()));
+    }
+    for (QAction* entry : window->menuBar()->actions()) {
+      QMenu* menu = entry->menu();
+      QVERIFY2(listed.count(menu) == 1, qPrintable(menu->objectName()));
+      for (QAction* item : menu->actions()) {
+        QVERIFY2(listed.count(item) == 1 || item->menu() != nullptr, qPrintable(item->text()));
+      }
+    }
+    // The languages are offered under their own names, and the Language menu says its title
+    // in two languages at once: the program words these. The developer item never shows.
+    const std::set<std::string> namedByTheProgram = {"mnLanguage", "mnLangChinese",
+                                                     "mnLangEnglish", "mnLangJapanese", "mnN11"};
+    QStringList missing;
+    for (vexlo::Language language :
+         {vexlo::Language::Chinese, vexlo::Language::English, vexlo::Language::Japanese}) {
+      const vexlo::LanguageTable table = vexlo::BuiltInTable(language);
+      for (const auto& entry : window->controlKeys().entries()) {
+        const auto* action = qobject_cast<const QAction*>(entry.control);
+        const bool texted = qobject_cast<QAbstractButton*>(entry.control) != nullptr ||
+                            qobject_cast<QMenu*>(entry.control) != nullptr ||
+                            qobject_cast<QGroupBox*>(entry.control) != nullptr ||
+                            (action != nullptr && !action->isSeparator());
+        if (!texted || namedByTheProgram.count(entry.key) == 1) continue;
+        if (!table.HasKey(entry.key + ".caption") && !table.HasKey(entry.key + ".hint")) {
+          missing << QString::fromStdString(entry.key);
+        }
+      }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
   }
 
   void startsInChineseWithAnEmptyDisabledBoard() {

@@ -61,6 +61,8 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   Game& game() { return *game_; }
+  // Every control with the key of its texts in the language tables.
+  const ControlKeys& controlKeys() const { return controlKeys_; }
 
   // Copies the game's state into the widgets; every handler ends with it.
   void ShowGame();
