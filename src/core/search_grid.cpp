@@ -3,6 +3,7 @@
 #include <bit>
 
 namespace vexlo::search {
+inline namespace VEXLO_SEARCH_LEVEL {
 namespace {
 
 // Within a band a cell is its position 0..26: 9 * (row in band) + column.
@@ -510,15 +511,15 @@ int SearchGrid::FirstOpenCell(bool fromEnd) const {
   return -1;
 }
 
-std::string SearchGrid::Text() const {
-  std::string out(81, '0');
+void SearchGrid::WriteText(char* out) const {
+  for (int cell = 0; cell < 81; ++cell) out[cell] = '0';
   for (int index = 0; index < 27; ++index) {
     const int band = index % 3;
     for (std::uint32_t placed = cells_[index] & ~unsolved_[band]; placed; placed &= placed - 1) {
       out[27 * band + std::countr_zero(placed)] = static_cast<char>('1' + index / 3);
     }
   }
-  return out;
 }
 
+}  // namespace VEXLO_SEARCH_LEVEL
 }  // namespace vexlo::search

@@ -8,10 +8,12 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
+#include "core/search_level_namespace.h"
+
 namespace vexlo::search {
+inline namespace VEXLO_SEARCH_LEVEL {
 
 using Mask = std::uint16_t;  // a set of digits: bit d-1 for digit d
 inline constexpr Mask kAllDigits = 0x1FF;
@@ -66,7 +68,8 @@ class SearchGrid {
   // The first open cell in row-major order, or the last one when `fromEnd`; -1 when none.
   int FirstOpenCell(bool fromEnd) const;
 
-  std::string Text() const;  // digits, "0" for open cells
+  // 81 characters into `out`: digits, "0" for open cells.
+  void WriteText(char* out) const;
   // Same cells placed and same candidates left; the bookkeeping of pending work is ignored.
   bool operator==(const SearchGrid& other) const {
     return cells_ == other.cells_ && unsolved_ == other.unsolved_;
@@ -92,4 +95,5 @@ class SearchGrid {
   int remaining_;              // number of open cells
 };
 
+}  // namespace VEXLO_SEARCH_LEVEL
 }  // namespace vexlo::search
