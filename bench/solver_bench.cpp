@@ -5,6 +5,8 @@
 // Built with a tdoku library (CMake option VEXLO_TDOKU_DIR), it also times our CheckUniqueness
 // against tdoku's count to two on each set, interleaved in one process:
 //   solver_bench --benchmark_filter=SideBySide --benchmark_counters_tabular=true
+// VEXLO_SOLVER_LEVEL=portable (or sse4.1, avx2, avx512) times that level of the search; each
+// benchmark's label names the level that ran.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -17,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/search_level.h"
 #include "core/solver.h"
 #include "puzzle_sets.h"
 
@@ -86,6 +89,7 @@ void TimeSet(benchmark::State& state, const std::string& set,
   std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
   double sum = 0;
   for (double t : times) sum += t;
+  state.SetLabel(std::string(vexlo::search::SearchLevelName(vexlo::search::ActiveSearchLevel())));
   state.counters["puzzles"] = static_cast<double>(puzzles.size());
   state.counters["median_us"] = sorted[sorted.size() / 2];
   state.counters["mean_us"] = sum / static_cast<double>(times.size());
@@ -104,14 +108,10 @@ void BM_Solve(benchmark::State& state, const char* set) {
 }
 
 #ifdef VEXLO_WITH_TDOKU
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 // Processor time per puzzle of our CheckUniqueness and of tdoku's count to two, in five
 // passes over the set; the two take turns every few puzzles (each going first in turn), so
-// a slower or busier stretch of the machine falls on both alike. Medians of the passes.
+// a slower or busier stretch of the machine falls on both alike. The least of the passes
+// for each, so time lost to other programs sharing the processor counts as little as it can.
 void BM_SideBySide(benchmark::State& state, const char* set) {
   const std::vector<std::string>& puzzles = Puzzles(set);
   if (puzzles.empty()) {
@@ -168,7 +168,9 @@ void BM_SideBySide(benchmark::State& state, const char* set) {
     }
   }
   const double n = static_cast<double>(repeated.size());
-  const double oursUs = Median(ours) * 1e6 / n, theirsUs = Median(theirs) * 1e6 / n;
+  const double oursUs = *std::min_element(ours.begin(), ours.end()) * 1e6 / n;
+  const double theirsUs = *std::min_element(theirs.begin(), theirs.end()) * 1e6 / n;
+  state.SetLabel(std::string(vexlo::search::SearchLevelName(vexlo::search::ActiveSearchLevel())));
   state.counters["puzzles"] = static_cast<double>(puzzles.size());
   state.counters["ours_us"] = oursUs;
   state.counters["tdoku_us"] = theirsUs;

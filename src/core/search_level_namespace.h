@@ -4,3 +4,7 @@
 #ifndef VEXLO_SEARCH_LEVEL
 #define VEXLO_SEARCH_LEVEL portable
 #endif
+// The widest vector words the level may use: 0 (none), 128, 256 or 512 bits.
+#ifndef VEXLO_SEARCH_VECTOR_BITS
+#define VEXLO_SEARCH_VECTOR_BITS 0
+#endif
