@@ -163,7 +163,8 @@ constexpr std::uint32_t ColumnCells(int column) { return InEveryRow(1u << column
 int DigitOfBit(Mask bit) { return std::countr_zero(static_cast<unsigned>(bit)) + 1; }
 
 void SearchGrid::Reset() {
-  cells_.fill(kBandCells);
+  cells_.fill(0);
+  for (int index = 0; index < 27; ++index) cells_[index] = kBandCells;
   unsolved_.fill(kBandCells);
   ways_.fill(0x3F);
   stackWays_.fill(0x3F);
@@ -236,7 +237,8 @@ bool SearchGrid::PlaceCells(int d, int band, std::uint32_t placed) {
   remaining_ -= count;
   const std::uint32_t columns = InEveryRow(ColumnsOf(placed));
 #if VEXLO_SEARCH_VECTOR_BITS >= 512
-  // All 27 masks at once, lane 3 * digit + band of two 16-lane words: the other digits
+  // All 27 masks at once, lane 3 * digit + band of two 16-lane words (the last five lanes
+  // empty, and no lane of them is cleared): the other digits
   // lose the placed cells, the digit its peers in the band and its columns in the others.
   // Only the masks that lose a cell need another look.
   const std::uint32_t bandLanes = kDigitLanes << band, ownLane = 1u << index;
@@ -250,10 +252,10 @@ bool SearchGrid::PlaceCells(int d, int band, std::uint32_t placed) {
                                    static_cast<int>(peers));
     clear = _mm512_mask_set1_epi32(clear, static_cast<__mmask16>((digitLanes & ~ownLane) >> shift),
                                    static_cast<int>(columns));
-    const __mmask16 lanes = half ? 0x07FF : 0xFFFF;
-    const __m512i m = _mm512_maskz_loadu_epi32(lanes, cells_.data() + shift);
-    changed |= static_cast<std::uint32_t>(_mm512_mask_test_epi32_mask(lanes, m, clear)) << shift;
-    _mm512_mask_storeu_epi32(cells_.data() + shift, lanes, _mm512_maskz_andnot_epi32(lanes, clear, m));
+    // Whole words, so that the scalar reads that follow take the stored values at once.
+    const __m512i m = _mm512_loadu_si512(cells_.data() + shift);
+    changed |= static_cast<std::uint32_t>(_mm512_test_epi32_mask(m, clear)) << shift;
+    _mm512_storeu_si512(cells_.data() + shift, _mm512_xor_si512(m, _mm512_and_si512(m, clear)));
   }
   dirty_ |= changed;
   columnDirty_ |= _pext_u32(changed, bandLanes) | (1u << d);

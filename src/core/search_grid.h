@@ -84,7 +84,10 @@ class SearchGrid {
   bool ColumnFilter(bool& placed);
   bool Triads();
 
-  std::array<std::uint32_t, 27> cells_;    // [3 * (digit - 1) + band]: cells allowing the digit
+  // [3 * (digit - 1) + band]: cells allowing the digit. Levels that work on all 27 masks
+  // as two 16-lane words keep five empty slots after them.
+  static constexpr int kMaskSlots = VEXLO_SEARCH_VECTOR_BITS >= 512 ? 32 : 27;
+  std::array<std::uint32_t, kMaskSlots> cells_;
   std::array<std::uint32_t, 3> unsolved_;  // per band: cells not yet placed
   // As cells_: the pairings of a digit's rows with a band's boxes that are left, and of its
   // columns with a stack's boxes (index 3 * (digit - 1) + stack).
