@@ -16,15 +16,22 @@ struct Counted {
 // few guesses; past its budget the free count takes over.
 constexpr int kFewOpenCells = 50;
 constexpr long kInOrderGuesses = 32;
+// From this many open cells on (a nearly empty board) nearly every guess in cell order
+// leads on to solutions, about one guess per open cell, while the free count's guesses
+// have little to propagate: the count in order goes first, with a budget for that walk.
+constexpr int kManyOpenCells = 65;
+constexpr long kOpenBoardGuesses = 64;
 
-// Whether a grid has no, one or several solutions, and its smallest solution. With few open
-// cells left, a count that walks the cells in order is short and meets the smallest
-// solution first; otherwise the count picks its guesses freely and a search in order
-// follows.
+// Whether a grid has no, one or several solutions, and its smallest solution. With few or
+// very many open cells left, a count that walks the cells in order is short and meets the
+// smallest solution first; otherwise the count picks its guesses freely and a search in
+// order follows.
 Counted CountWithSmallest(const SearchGrid& grid) {
   Counted out{0, {}};
-  if (grid.Remaining() < kFewOpenCells) {
-    out.count = CountInOrder(grid, 2, &out.smallest, kInOrderGuesses);
+  const int open = grid.Remaining();
+  if (open < kFewOpenCells || open >= kManyOpenCells) {
+    const long budget = open < kFewOpenCells ? kInOrderGuesses : kOpenBoardGuesses;
+    out.count = CountInOrder(grid, 2, &out.smallest, budget);
     if (out.count >= 0) return out;
   }
   SearchGrid any;
