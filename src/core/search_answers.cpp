@@ -56,10 +56,7 @@ int TwoSolutions(std::string_view givens, char* first, char* second) {
   const Counted counted = CountWithSmallest(grid);
   if (counted.count == 0) return 0;
   counted.smallest.WriteText(first);
-  if (counted.count == 1) {
-    counted.smallest.WriteText(second);
-    return 1;
-  }
+  if (counted.count == 1) return 1;
   // The smallest read from the last cell backwards, and only if that is the smallest too,
   // the largest.
   SearchGrid other = ExtremeSolution(grid, counted.smallest, {.reverseCells = true});

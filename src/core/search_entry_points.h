@@ -12,7 +12,8 @@ struct EntryPoints {
   // row-major order of cells and ascending digits when there is one.
   int (*smallestSolution)(std::string_view givens, char* smallest);
   // As smallestSolution; for two or more, `second` gets the smallest solution read from
-  // the last cell backwards, or the largest when that one is the smallest too.
+  // the last cell backwards, or the largest when that one is the smallest too (for one,
+  // `second` is left alone).
   int (*twoSolutions)(std::string_view givens, char* first, char* second);
   // Solutions counted up to `limit`; the first one found goes to `first` when not null.
   int (*countSolutions)(std::string_view givens, int limit, char* first);

@@ -163,8 +163,8 @@ constexpr std::uint32_t ColumnCells(int column) { return InEveryRow(1u << column
 int DigitOfBit(Mask bit) { return std::countr_zero(static_cast<unsigned>(bit)) + 1; }
 
 void SearchGrid::Reset() {
-  cells_.fill(0);
-  for (int index = 0; index < 27; ++index) cells_[index] = kBandCells;
+  cells_.fill(kBandCells);
+  for (int slot = 27; slot < kMaskSlots; ++slot) cells_[slot] = 0;
   unsolved_.fill(kBandCells);
   ways_.fill(0x3F);
   stackWays_.fill(0x3F);
@@ -235,8 +235,8 @@ bool SearchGrid::PlaceCells(int d, int band, std::uint32_t placed) {
   if ((own & unsolved_[band] & placed) != placed || (placed & peers)) return false;
   unsolved_[band] &= ~placed;
   remaining_ -= count;
-  const std::uint32_t columns = InEveryRow(ColumnsOf(placed));
 #if VEXLO_SEARCH_VECTOR_BITS >= 512
+  const std::uint32_t columns = InEveryRow(ColumnsOf(placed));
   // All 27 masks at once, lane 3 * digit + band of two 16-lane words (the last five lanes
   // empty, and no lane of them is cleared): the other digits
   // lose the placed cells, the digit its peers in the band and its columns in the others.
@@ -271,6 +271,7 @@ bool SearchGrid::PlaceCells(int d, int band, std::uint32_t placed) {
   const std::uint32_t keepOwn = own & ~peers;
   cells_[index] = keepOwn;
   changed |= static_cast<std::uint32_t>(keepOwn != own) << index;
+  const std::uint32_t columns = InEveryRow(ColumnsOf(placed));
   for (int other = 0; other < 3; ++other) {
     if (other == band) continue;
     std::uint32_t& m = cells_[3 * d + other];

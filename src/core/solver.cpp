@@ -22,9 +22,6 @@ bool HasEmptyCell(std::string_view text) {
   return false;
 }
 
-// Room for a solution the search writes.
-std::string Blank() { return std::string(kCellCount, '0'); }
-
 }  // namespace
 
 bool CheckGivens(std::string_view text) {
@@ -46,20 +43,19 @@ bool CheckGivens(std::string_view text) {
 
 SolveResult Solve(std::string_view text) {
   if (text.size() != kCellCount) return {SolveCode::NotSolved, std::string(kCellCount, '0')};
-  SolveResult notSolved{SolveCode::NotSolved, GivensText(text)};
   // A full grid has nothing left to solve; conflicting givens have no solution, which
   // loading them finds.
-  if (!HasEmptyCell(text)) return notSolved;
-  std::string smallest = Blank();
-  if (search::ActiveSearch().smallestSolution(text, smallest.data()) == 0) return notSolved;
-  return {SolveCode::Solved, smallest};
+  char smallest[kCellCount];
+  if (!HasEmptyCell(text) || search::ActiveSearch().smallestSolution(text, smallest) == 0)
+    return {SolveCode::NotSolved, GivensText(text)};
+  return {SolveCode::Solved, std::string(smallest, kCellCount)};
 }
 
 UniquenessResult CheckUniqueness(std::string_view givens, UniquenessCaller caller) {
   UniquenessResult out;
   if (givens.size() != kCellCount) return out;
-  const std::string text = GivensText(givens);
-  if (!HasEmptyCell(text)) {
+  if (!HasEmptyCell(givens)) {
+    const std::string text = GivensText(givens);
     if (!CheckGivens(text)) return out;
     // The dialog counts a full consistent board as its own solution; the main window's
     // givens then leave nothing to solve.
@@ -69,22 +65,22 @@ UniquenessResult CheckUniqueness(std::string_view givens, UniquenessCaller calle
     }
     return out;
   }
-  std::string first = Blank(), second = Blank();
-  const int count = search::ActiveSearch().twoSolutions(text, first.data(), second.data());
+  char first[kCellCount], second[kCellCount];
+  const int count = search::ActiveSearch().twoSolutions(givens, first, second);
   if (count == 0) return out;  // conflicting givens too
   // Several solutions: the smallest, then the smallest read from the last cell backwards,
   // or the largest when those agree. One solution: it, twice.
   out.result = count == 1 ? Uniqueness::Unique : Uniqueness::Several;
-  out.s1 = std::move(first);
-  out.s2 = std::move(second);
+  out.s1.assign(first, kCellCount);
+  out.s2 = count == 1 ? out.s1 : std::string(second, kCellCount);
   return out;
 }
 
 int CountSolutions(std::string_view givens, int limit, std::string* first) {
   if (givens.size() != kCellCount) return 0;
-  std::string any = Blank();
-  const int count = search::ActiveSearch().countSolutions(givens, limit, any.data());
-  if (count > 0 && first) *first = std::move(any);
+  char any[kCellCount];
+  const int count = search::ActiveSearch().countSolutions(givens, limit, any);
+  if (count > 0 && first) first->assign(any, kCellCount);
   return count;
 }
 
