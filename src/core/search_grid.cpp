@@ -237,10 +237,9 @@ bool SearchGrid::PlaceCells(int d, int band, std::uint32_t placed) {
   remaining_ -= count;
 #if VEXLO_SEARCH_VECTOR_BITS >= 512
   const std::uint32_t columns = InEveryRow(ColumnsOf(placed));
-  // All 27 masks at once, lane 3 * digit + band of two 16-lane words (the last five lanes
-  // empty, and no lane of them is cleared): the other digits
-  // lose the placed cells, the digit its peers in the band and its columns in the others.
-  // Only the masks that lose a cell need another look.
+  // All 27 masks at once, as two 16-lane words (see cells_; no empty lane is cleared): the
+  // other digits lose the placed cells, the digit its peers in the band and its columns in
+  // the other bands. Only the masks that lose a cell need another look.
   const std::uint32_t bandLanes = kDigitLanes << band, ownLane = 1u << index;
   const std::uint32_t digitLanes = 7u << (3 * d);
   std::uint32_t changed = 0;

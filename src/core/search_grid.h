@@ -85,7 +85,10 @@ class SearchGrid {
   bool Triads();
 
   // [3 * (digit - 1) + band]: cells allowing the digit. Levels that work on all 27 masks
-  // as two 16-lane words keep five empty slots after them.
+  // as two 16-lane words keep five empty slots after them (lane = index; dN = digit N+1,
+  // bN = band N):
+  //   word 0: d0b0 d0b1 d0b2 d1b0 d1b1 d1b2 ... d4b0 d4b1 d4b2 d5b0
+  //   word 1: d5b1 d5b2 d6b0 d6b1 d6b2 ... d8b0 d8b1 d8b2  -  -  -  -  -
   static constexpr int kMaskSlots = VEXLO_SEARCH_VECTOR_BITS >= 512 ? 32 : 27;
   std::array<std::uint32_t, kMaskSlots> cells_;
   std::array<std::uint32_t, 3> unsolved_;  // per band: cells not yet placed
