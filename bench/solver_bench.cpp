@@ -5,6 +5,8 @@
 // Built with a tdoku library (CMake option VEXLO_TDOKU_DIR), it also times our CheckUniqueness
 // against tdoku's count to two on each set, interleaved in one process:
 //   solver_bench --benchmark_filter=SideBySide --benchmark_counters_tabular=true
+// VEXLO_SOLVER_LEVEL=portable (or sse4.1, avx2, avx512) times that level of the search; each
+// benchmark's label names the level that ran.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -13,14 +15,13 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <functional>
-#include <map>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "core/search_level.h"
 #include "core/solver.h"
+#include "puzzle_sets.h"
 
 #ifdef VEXLO_WITH_TDOKU
 extern "C" std::size_t TdokuSolverDpllTriadSimd(const char* puzzle, std::size_t limit,
@@ -30,59 +31,7 @@ extern "C" std::size_t TdokuSolverDpllTriadSimd(const char* puzzle, std::size_t 
 
 namespace {
 
-const char* const kSets[] = {"17_clue.txt",
-                             "magictour_top1465.txt",
-                             "forum_hardest_1905_11plus.txt",
-                             "forum_hardest_1106.txt",
-                             "serg_benchmark.txt",
-                             "pathological_nosolution.txt"};
-
-// Hand-made inputs that the public sets lack: the hardest puzzles with 1 to 12 givens
-// taken away (from one to many thousands of solutions), and near-empty boards of random
-// givens (mostly contradictory, some with a vast number of solutions).
-const char* const kMadeSets[] = {"hardest_with_givens_removed", "near_empty_random"};
-
-std::vector<std::string> ReadSet(const std::string& name) {
-  std::vector<std::string> list;
-  std::ifstream in(std::string(VEXLO_PUZZLE_DIR) + "/" + name);
-  for (std::string line; std::getline(in, line);) {
-    if (line.size() >= 81) list.push_back(line.substr(0, 81));
-  }
-  return list;
-}
-
-std::vector<std::string> MakeSet(const std::string& name) {
-  std::mt19937 random(2026);
-  std::vector<std::string> list;
-  if (name == kMadeSets[0]) {
-    for (const std::string& puzzle : ReadSet("forum_hardest_1106.txt")) {
-      for (int removed = 1; removed <= 12; ++removed) {
-        std::string board = puzzle;
-        for (int k = 0; k < removed; ++k) board[random() % 81] = '.';
-        list.push_back(board);
-      }
-    }
-  } else {
-    for (int n = 0; n < 5000; ++n) {
-      std::string board(81, '.');
-      const int givens = static_cast<int>(random() % 30);
-      for (int k = 0; k < givens; ++k) board[random() % 81] = static_cast<char>('1' + random() % 9);
-      list.push_back(board);
-    }
-  }
-  return list;
-}
-
-const std::vector<std::string>& Puzzles(const std::string& name) {
-  static std::map<std::string, std::vector<std::string>> cache;
-  std::vector<std::string>& list = cache[name];
-  if (list.empty()) {
-    const bool made =
-        std::find(std::begin(kMadeSets), std::end(kMadeSets), name) != std::end(kMadeSets);
-    list = made ? MakeSet(name) : ReadSet(name);
-  }
-  return list;
-}
+using vexlo::bench::Puzzles;
 
 double Micros(const std::function<void()>& call) {
   const auto start = std::chrono::steady_clock::now();
@@ -140,6 +89,7 @@ void TimeSet(benchmark::State& state, const std::string& set,
   std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
   double sum = 0;
   for (double t : times) sum += t;
+  state.SetLabel(std::string(vexlo::search::SearchLevelName(vexlo::search::ActiveSearchLevel())));
   state.counters["puzzles"] = static_cast<double>(puzzles.size());
   state.counters["median_us"] = sorted[sorted.size() / 2];
   state.counters["mean_us"] = sum / static_cast<double>(times.size());
@@ -158,14 +108,10 @@ void BM_Solve(benchmark::State& state, const char* set) {
 }
 
 #ifdef VEXLO_WITH_TDOKU
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 // Processor time per puzzle of our CheckUniqueness and of tdoku's count to two, in five
 // passes over the set; the two take turns every few puzzles (each going first in turn), so
-// a slower or busier stretch of the machine falls on both alike. Medians of the passes.
+// a slower or busier stretch of the machine falls on both alike. The least of the passes
+// for each, so time lost to other programs sharing the processor counts as little as it can.
 void BM_SideBySide(benchmark::State& state, const char* set) {
   const std::vector<std::string>& puzzles = Puzzles(set);
   if (puzzles.empty()) {
@@ -222,7 +168,9 @@ void BM_SideBySide(benchmark::State& state, const char* set) {
     }
   }
   const double n = static_cast<double>(repeated.size());
-  const double oursUs = Median(ours) * 1e6 / n, theirsUs = Median(theirs) * 1e6 / n;
+  const double oursUs = *std::min_element(ours.begin(), ours.end()) * 1e6 / n;
+  const double theirsUs = *std::min_element(theirs.begin(), theirs.end()) * 1e6 / n;
+  state.SetLabel(std::string(vexlo::search::SearchLevelName(vexlo::search::ActiveSearchLevel())));
   state.counters["puzzles"] = static_cast<double>(puzzles.size());
   state.counters["ours_us"] = oursUs;
   state.counters["tdoku_us"] = theirsUs;
@@ -231,10 +179,10 @@ void BM_SideBySide(benchmark::State& state, const char* set) {
 #endif
 
 int RegisterAll() {
-  std::vector<const char*> sets(std::begin(kSets), std::end(kSets));
-  sets.insert(sets.end(), std::begin(kMadeSets), std::end(kMadeSets));
-  for (const char* set : sets) {
-    const std::string name(set);
+  // Kept for the whole run: each benchmark holds a pointer to its set's name.
+  static const std::vector<std::string> names = vexlo::bench::PuzzleSetNames();
+  for (const std::string& name : names) {
+    const char* const set = name.c_str();
     benchmark::RegisterBenchmark(("CheckUniqueness/" + name).c_str(), BM_CheckUniqueness, set)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);

@@ -2,7 +2,12 @@
 
 #include <bit>
 
+#if VEXLO_SEARCH_VECTOR_BITS >= 128
+#include <immintrin.h>
+#endif
+
 namespace vexlo::search {
+inline namespace VEXLO_SEARCH_LEVEL {
 namespace {
 
 // Within a band a cell is its position 0..26: 9 * (row in band) + column.
@@ -114,7 +119,15 @@ constexpr std::array<std::uint8_t, 512> MakeDigitCounts() {
 }
 
 // Portable builds have no popcount instruction; a table is faster than the library call.
-constexpr std::array<std::uint8_t, 512> kDigitCount = MakeDigitCounts();
+[[maybe_unused]] constexpr std::array<std::uint8_t, 512> kDigitCount = MakeDigitCounts();
+
+int DigitCount(unsigned digits) {
+#if VEXLO_SEARCH_VECTOR_BITS >= 128
+  return std::popcount(digits);
+#else
+  return kDigitCount[digits];
+#endif
+}
 
 // The columns (9 bits) that a band's cells touch.
 constexpr std::uint32_t ColumnsOf(std::uint32_t cells) {
@@ -139,6 +152,9 @@ struct MeetingCount {
   std::uint64_t BelowThree() const { return ~(one & two) & ~four; }
 };
 
+// The lanes of band 0 in a word of all 27 masks (index 3 * digit + band): one per digit.
+[[maybe_unused]] constexpr std::uint32_t kDigitLanes = 0x1249249;
+
 // The three cells where column `column` (0..8) crosses a band.
 constexpr std::uint32_t ColumnCells(int column) { return InEveryRow(1u << column); }
 
@@ -148,6 +164,7 @@ int DigitOfBit(Mask bit) { return std::countr_zero(static_cast<unsigned>(bit)) +
 
 void SearchGrid::Reset() {
   cells_.fill(kBandCells);
+  for (int slot = 27; slot < kMaskSlots; ++slot) cells_[slot] = 0;
   unsolved_.fill(kBandCells);
   ways_.fill(0x3F);
   stackWays_.fill(0x3F);
@@ -218,6 +235,30 @@ bool SearchGrid::PlaceCells(int d, int band, std::uint32_t placed) {
   if ((own & unsolved_[band] & placed) != placed || (placed & peers)) return false;
   unsolved_[band] &= ~placed;
   remaining_ -= count;
+#if VEXLO_SEARCH_VECTOR_BITS >= 512
+  const std::uint32_t columns = InEveryRow(ColumnsOf(placed));
+  // All 27 masks at once, as two 16-lane words (see cells_; no empty lane is cleared): the
+  // other digits lose the placed cells, the digit its peers in the band and its columns in
+  // the other bands. Only the masks that lose a cell need another look.
+  const std::uint32_t bandLanes = kDigitLanes << band, ownLane = 1u << index;
+  const std::uint32_t digitLanes = 7u << (3 * d);
+  std::uint32_t changed = 0;
+  for (int half = 0; half < 2; ++half) {
+    const int shift = 16 * half;
+    __m512i clear = _mm512_maskz_set1_epi32(
+        static_cast<__mmask16>((bandLanes & ~digitLanes) >> shift), static_cast<int>(placed));
+    clear = _mm512_mask_set1_epi32(clear, static_cast<__mmask16>(ownLane >> shift),
+                                   static_cast<int>(peers));
+    clear = _mm512_mask_set1_epi32(clear, static_cast<__mmask16>((digitLanes & ~ownLane) >> shift),
+                                   static_cast<int>(columns));
+    // Whole words, so that the scalar reads that follow take the stored values at once.
+    const __m512i m = _mm512_loadu_si512(cells_.data() + shift);
+    changed |= static_cast<std::uint32_t>(_mm512_test_epi32_mask(m, clear)) << shift;
+    _mm512_storeu_si512(cells_.data() + shift, _mm512_xor_si512(m, _mm512_and_si512(m, clear)));
+  }
+  dirty_ |= changed;
+  columnDirty_ |= _pext_u32(changed, bandLanes) | (1u << d);
+#else
   // Only the masks that lose a cell need another look.
   std::uint32_t losers = 0;
   for (int e = 0; e < 9; ++e) {
@@ -238,6 +279,7 @@ bool SearchGrid::PlaceCells(int d, int band, std::uint32_t placed) {
   }
   dirty_ |= changed;
   columnDirty_ |= losers | (1u << d);
+#endif
   return true;
 }
 
@@ -444,7 +486,7 @@ int SearchGrid::BranchCell(bool backwards) const {
     while (rest) {
       const int pos = backwards ? 31 - std::countl_zero(rest) : std::countr_zero(rest);
       rest &= ~(1u << pos);
-      const int n = kDigitCount[Candidates(27 * band + pos)];
+      const int n = DigitCount(Candidates(27 * band + pos));
       if (n < bestCount) {
         best = 27 * band + pos;
         bestCount = n;
@@ -462,7 +504,7 @@ SearchGrid::WayChoice SearchGrid::FewestWays(bool backwards) const {
     const std::uint8_t* const ways = band < 3 ? &ways_[band] : &stackWays_[band - 3];
     int total = 0;
     for (int d = 0; d < 9; ++d) {
-      const int n = kDigitCount[ways[3 * d]];
+      const int n = DigitCount(ways[3 * d]);
       if (n > 1) total += n;
     }
     if (total && total < bestTotal) {
@@ -475,7 +517,7 @@ SearchGrid::WayChoice SearchGrid::FewestWays(bool backwards) const {
   int best = -1, bestCount = 7;
   for (int step = 0; step < 9; ++step) {
     const int d = backwards ? 8 - step : step;
-    const int n = kDigitCount[ways[3 * d]];
+    const int n = DigitCount(ways[3 * d]);
     if (n > 1 && n < bestCount) {
       best = d;
       bestCount = n;
@@ -510,15 +552,15 @@ int SearchGrid::FirstOpenCell(bool fromEnd) const {
   return -1;
 }
 
-std::string SearchGrid::Text() const {
-  std::string out(81, '0');
+void SearchGrid::WriteText(char* out) const {
+  for (int cell = 0; cell < 81; ++cell) out[cell] = '0';
   for (int index = 0; index < 27; ++index) {
     const int band = index % 3;
     for (std::uint32_t placed = cells_[index] & ~unsolved_[band]; placed; placed &= placed - 1) {
       out[27 * band + std::countr_zero(placed)] = static_cast<char>('1' + index / 3);
     }
   }
-  return out;
 }
 
+}  // namespace VEXLO_SEARCH_LEVEL
 }  // namespace vexlo::search

@@ -8,10 +8,12 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
+#include "core/search_level_namespace.h"
+
 namespace vexlo::search {
+inline namespace VEXLO_SEARCH_LEVEL {
 
 using Mask = std::uint16_t;  // a set of digits: bit d-1 for digit d
 inline constexpr Mask kAllDigits = 0x1FF;
@@ -66,7 +68,8 @@ class SearchGrid {
   // The first open cell in row-major order, or the last one when `fromEnd`; -1 when none.
   int FirstOpenCell(bool fromEnd) const;
 
-  std::string Text() const;  // digits, "0" for open cells
+  // 81 characters into `out`: digits, "0" for open cells.
+  void WriteText(char* out) const;
   // Same cells placed and same candidates left; the bookkeeping of pending work is ignored.
   bool operator==(const SearchGrid& other) const {
     return cells_ == other.cells_ && unsolved_ == other.unsolved_;
@@ -81,7 +84,13 @@ class SearchGrid {
   bool ColumnFilter(bool& placed);
   bool Triads();
 
-  std::array<std::uint32_t, 27> cells_;    // [3 * (digit - 1) + band]: cells allowing the digit
+  // [3 * (digit - 1) + band]: cells allowing the digit. Levels that work on all 27 masks
+  // as two 16-lane words keep five empty slots after them (lane = index; dN = digit N+1,
+  // bN = band N):
+  //   word 0: d0b0 d0b1 d0b2 d1b0 d1b1 d1b2 ... d4b0 d4b1 d4b2 d5b0
+  //   word 1: d5b1 d5b2 d6b0 d6b1 d6b2 ... d8b0 d8b1 d8b2  -  -  -  -  -
+  static constexpr int kMaskSlots = VEXLO_SEARCH_VECTOR_BITS >= 512 ? 32 : 27;
+  std::array<std::uint32_t, kMaskSlots> cells_;
   std::array<std::uint32_t, 3> unsolved_;  // per band: cells not yet placed
   // As cells_: the pairings of a digit's rows with a band's boxes that are left, and of its
   // columns with a stack's boxes (index 3 * (digit - 1) + stack).
@@ -92,4 +101,5 @@ class SearchGrid {
   int remaining_;              // number of open cells
 };
 
+}  // namespace VEXLO_SEARCH_LEVEL
 }  // namespace vexlo::search

@@ -3,6 +3,7 @@
 #include <bit>
 
 namespace vexlo::search {
+inline namespace VEXLO_SEARCH_LEVEL {
 namespace {
 
 // Guesses the ordered search may make before the question-by-question way takes over.
@@ -152,4 +153,5 @@ SearchGrid ExtremeSolution(const SearchGrid& grid, const SearchGrid& witness, Ex
   return ExtremeByQuestions(grid, witness, order);
 }
 
+}  // namespace VEXLO_SEARCH_LEVEL
 }  // namespace vexlo::search

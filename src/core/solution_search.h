@@ -5,6 +5,7 @@
 #include "core/search_grid.h"
 
 namespace vexlo::search {
+inline namespace VEXLO_SEARCH_LEVEL {
 
 // Counts the solutions of a propagated grid up to `limit`; the first one found goes to
 // `first` when given.
@@ -25,4 +26,5 @@ struct Extreme {
 // one counting question each.
 SearchGrid ExtremeSolution(const SearchGrid& grid, const SearchGrid& witness, Extreme order);
 
+}  // namespace VEXLO_SEARCH_LEVEL
 }  // namespace vexlo::search

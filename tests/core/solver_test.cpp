@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/grid.h"
 #include "core/reference_solver_fixture.h"
 #include "core/search_grid.h"
+#include "core/search_level.h"
 
 namespace vexlo {
 namespace {
@@ -276,6 +278,52 @@ TEST(Solver, PathologicalPuzzlesHaveNoSolution) {
     EXPECT_EQ(CheckUniqueness(p, UniquenessCaller::MainWindow).result, Uniqueness::NoSolution);
     AgreesWithReference(p, 20000);
   }
+}
+
+// ctest runs the solver's tests once per level, naming it in VEXLO_SOLVER_LEVEL.
+TEST(SolverLevel, RunsTheLevelTheEnvironmentNames) {
+  const char* wanted = std::getenv("VEXLO_SOLVER_LEVEL");
+  if (!wanted) GTEST_SKIP() << "no level forced";
+  const std::optional<search::SearchLevel> level = search::SearchLevelNamed(wanted);
+  ASSERT_TRUE(level) << wanted;
+  const std::vector<search::SearchLevel> supported = search::SupportedSearchLevels();
+  if (std::find(supported.begin(), supported.end(), *level) == supported.end())
+    GTEST_SKIP() << "solver level " << wanted << " not supported by this processor";
+  EXPECT_EQ(search::ActiveSearchLevel(), *level);
+}
+
+// Every level this processor runs gives the portable level's answers.
+TEST(SolverLevel, EveryLevelGivesTheSameAnswers) {
+  std::vector<std::string> boards = {kUnique, kSeveral, kEmpty, kLexSmallestGrid};
+  for (const char* set : {"17_clue.txt", "forum_hardest_1106.txt", "serg_benchmark.txt",
+                          "pathological_nosolution.txt"}) {
+    for (const std::string& p : ReadPuzzleFile(set, 25)) {
+      boards.push_back(p);
+      std::string fewer = p;  // several solutions
+      for (int cell = 0; cell < 81; cell += 7) fewer[cell] = '.';
+      boards.push_back(fewer);
+    }
+  }
+  const auto answers = [&] {
+    std::vector<std::string> out;
+    for (const std::string& board : boards) {
+      const UniquenessResult check = CheckUniqueness(board, UniquenessCaller::MainWindow);
+      std::string first;
+      const int count = CountSolutions(board, 2, &first);
+      out.push_back(Solve(board).text + " " + std::to_string(static_cast<int>(check.result)) +
+                    " " + check.s1 + " " + check.s2 + " " + std::to_string(count) +
+                    (count == 1 ? " " + first : ""));
+    }
+    return out;
+  };
+  const search::SearchLevel active = search::ActiveSearchLevel();
+  ASSERT_TRUE(search::ForceSearchLevel(search::SearchLevel::Portable));
+  const std::vector<std::string> portable = answers();
+  for (search::SearchLevel level : search::SupportedSearchLevels()) {
+    ASSERT_TRUE(search::ForceSearchLevel(level));
+    EXPECT_EQ(answers(), portable) << search::SearchLevelName(level);
+  }
+  search::ForceSearchLevel(active);
 }
 
 }  // namespace
