@@ -6,13 +6,13 @@
 namespace vexlo {
 
 void Game::Autosave() {
-  if (autosaveHeld_ > 0 || history.revision() == autosavedRevision_) return;
+  if (autosaveHeld_ > 0 || history_.revision() == autosavedRevision_) return;
   AutosaveNow();
 }
 
 void Game::AutosaveNow() {
-  if (dataFolder.empty() || autosaveHeld_ > 0) return;
-  autosavedRevision_ = history.revision();
+  if (dataFolder_.empty() || autosaveHeld_ > 0) return;
+  autosavedRevision_ = history_.revision();
   const FileResult written = WriteLastGame(*this);
   // One message for a run of failures (a full disk), not one per move.
   if (!written && !autosaveFailed_) prompt_.Tell(FileMessage(*this, written));

@@ -12,32 +12,32 @@ std::string DigitText(int digit) { return std::string(1, static_cast<char>('0' +
 }  // namespace
 
 Color Game::BaseColor(int row, int col) const {
-  const BoardCell& cell = board.cell(row, col);
-  Color color = board.BoxColor(row, col);
-  const int digit = digits.Selected();
+  const BoardCell& cell = board_.cell(row, col);
+  Color color = board_.BoxColor(row, col);
+  const int digit = digits_.Selected();
   if (digit != 0 && cell.state != CellState::Open && cell.digits == DigitText(digit)) {
-    color = board.highlightColor;
+    color = board_.highlightColor;
   }
-  if (cell.isError) color = board.errorColor;
+  if (cell.isError) color = board_.errorColor;
   return color;
 }
 
 void Game::LayBaseColors() {
-  ForEachCell(board, [this](int r, int c, BoardCell& cell) {
+  ForEachCell(board_, [this](int r, int c, BoardCell& cell) {
     cell.background = BaseColor(r, c);
     cell.SetPanelColor(cell.background);
   });
-  board.Touch();
+  board_.Touch();
 }
 
 void Game::RepaintColors() {
   LayBaseColors();
-  ForEachCell(board, [this](int r, int c, BoardCell& cell) {
-    if (const Color mark = marking.marks.at(r, c, 0); mark != ColorMarks::kNoMark) {
+  ForEachCell(board_, [this](int r, int c, BoardCell& cell) {
+    if (const Color mark = marking_.marks.at(r, c, 0); mark != ColorMarks::kNoMark) {
       cell.background = mark;
     }
     for (int d = 1; d <= 9; ++d) {
-      if (const Color mark = marking.marks.at(r, c, d); mark != ColorMarks::kNoMark) {
+      if (const Color mark = marking_.marks.at(r, c, d); mark != ColorMarks::kNoMark) {
         cell.panel(d).background = mark;
       }
     }
@@ -45,19 +45,19 @@ void Game::RepaintColors() {
 }
 
 void Game::Highlight() {
-  const int digit = digits.Selected();
+  const int digit = digits_.Selected();
   if (digit == 0) return;
-  ForEachCell(board, [this, digit](int, int, BoardCell& cell) {
+  ForEachCell(board_, [this, digit](int, int, BoardCell& cell) {
     if (cell.state != CellState::Open && !cell.isError && cell.digits == DigitText(digit)) {
-      cell.background = board.highlightColor;
+      cell.background = board_.highlightColor;
     }
   });
-  board.Touch();
+  board_.Touch();
 }
 
 void Game::ClearMarking() {
   LayBaseColors();
-  marking.marks.Clear();
+  marking_.marks.Clear();
 }
 
 }  // namespace vexlo

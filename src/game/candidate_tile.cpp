@@ -19,45 +19,45 @@ void SetButtons(TileState& tile, const std::string& digits) {
 }  // namespace
 
 void Game::OpenTile(int row, int col) {
-  tile.tileRow = row;
-  tile.tileCol = col;
-  SetButtons(tile, board.cell(row, col).digits);
-  tile.tileOpen = true;
-  tile.visible = true;
+  tile_.tileRow = row;
+  tile_.tileCol = col;
+  SetButtons(tile_, board_.cell(row, col).digits);
+  tile_.tileOpen = true;
+  tile_.visible = true;
   ShowStatusHelp(LangText("howtoclosetile"));
 }
 
 void Game::CloseTile() {
-  if (!tile.visible) return;
-  tile.visible = false;
+  if (!tile_.visible) return;
+  tile_.visible = false;
   // The help on closing the tile goes with it; any other text stays.
-  if (statusText == LangText("howtoclosetile")) ClearStatusHelp();
+  if (statusText_ == LangText("howtoclosetile")) ClearStatusHelp();
   RefreshBoard();
 }
 
 void Game::ApplyTile() {
-  if (!tile.visible) return;
-  BoardCell& cell = board.cell(tile.tileRow, tile.tileCol);
+  if (!tile_.visible) return;
+  BoardCell& cell = board_.cell(tile_.tileRow, tile_.tileCol);
   // Only an open cell is the tile's to edit; a board that changed under the tile stays as
   // it is.
   if (cell.state != CellState::Open) return;
   cell.digits.clear();
   for (int d = 1; d <= 9; ++d) {
-    if (tile.down[d - 1]) cell.digits += static_cast<char>('0' + d);
+    if (tile_.down[d - 1]) cell.digits += static_cast<char>('0' + d);
   }
   cell.ShowCandidatePanels();
-  if (mode == OperationMode::PencilAndPaper) cell.candidatesAreAutomatic = 0;
-  board.Touch();
+  if (mode_ == OperationMode::PencilAndPaper) cell.candidatesAreAutomatic = 0;
+  board_.Touch();
 }
 
 void Game::ToggleTileDigit(int digit) {
-  if (!tile.visible || digit < 1 || digit > 9) return;
-  tile.down[digit - 1] = !tile.down[digit - 1];
+  if (!tile_.visible || digit < 1 || digit > 9) return;
+  tile_.down[digit - 1] = !tile_.down[digit - 1];
   ApplyTile();
 }
 
 void Game::PressTileKey(int key) {
-  if (!tile.visible) return;
+  if (!tile_.visible) return;
   // Every key writes the buttons into the cell, a digit key after flipping its button.
   if (key >= kTileKey1 && key < kTileKey1 + 9) {
     ToggleTileDigit(key - kTileKey1 + 1);
@@ -65,16 +65,16 @@ void Game::PressTileKey(int key) {
     ApplyTile();
   }
   if (key == kTileKeyEscape) {
-    tile.tileOpen = false;
+    tile_.tileOpen = false;
     CloseTile();
   }
 }
 
 void Game::FillTileAutomatically() {
-  if (!tile.visible) return;
-  SetButtons(tile, board.FreeDigits(tile.tileRow, tile.tileCol));
+  if (!tile_.visible) return;
+  SetButtons(tile_, board_.FreeDigits(tile_.tileRow, tile_.tileCol));
   ApplyTile();
-  tile.tileOpen = false;
+  tile_.tileOpen = false;
   CloseTile();
 }
 

@@ -22,12 +22,12 @@ std::int64_t StoredNumber(const KeyValueStore& store, const std::string& name) {
 
 void Game::TogglePause() {
   // Only a game whose clock runs can be paused; a paused one can always go on.
-  if (!paused && (!boardEnabled || !clock.running)) return;
-  paused = !paused;
-  if (paused) CloseTile();
+  if (!paused_ && (!boardEnabled_ || !clock_.running)) return;
+  paused_ = !paused_;
+  if (paused_) CloseTile();
 }
 
-void Game::SetMinimised(bool isMinimised) { minimised = isMinimised; }
+void Game::SetMinimised(bool isMinimised) { minimised_ = isMinimised; }
 
 LevelStatistics ReadLevelStatistics(const KeyValueStore& store, int level) {
   return {static_cast<int>(StoredNumber(store, play_settings::SolvedCountKey(level))),
@@ -35,19 +35,19 @@ LevelStatistics ReadLevelStatistics(const KeyValueStore& store, int level) {
 }
 
 void Game::RecordSolvedGame(std::string& message) {
-  const std::int64_t ms = clock.Milliseconds();
+  const std::int64_t ms = clock_.Milliseconds();
   message += "\n" + LangText("msg_solved_time") + " " + GameClock::TimeText(ms / 1000);
-  const int level = board.level;
-  if (!timedFromStart || settings == nullptr || level < 0 || level > 4) return;
-  const LevelStatistics before = ReadLevelStatistics(*settings, level);
+  const int level = board_.level;
+  if (!timedFromStart_ || settings_ == nullptr || level < 0 || level > 4) return;
+  const LevelStatistics before = ReadLevelStatistics(*settings_, level);
   const bool newBest = before.bestMs == 0 || ms < before.bestMs;
-  settings->Write({{play_settings::SolvedCountKey(level), std::to_string(before.solved + 1)},
-                   {play_settings::BestTimeKey(level),
-                    std::to_string(newBest ? std::max<std::int64_t>(ms, 1) : before.bestMs)}});
+  settings_->Write({{play_settings::SolvedCountKey(level), std::to_string(before.solved + 1)},
+                    {play_settings::BestTimeKey(level),
+                     std::to_string(newBest ? std::max<std::int64_t>(ms, 1) : before.bestMs)}});
   message += "\n" + (newBest ? LangText("msg_new_best")
                              : LangText("msg_best_time") + " " +
                                    GameClock::TimeText(before.bestMs / 1000));
-  timedFromStart = false;  // one game counts once
+  timedFromStart_ = false;  // one game counts once
 }
 
 }  // namespace vexlo

@@ -22,24 +22,24 @@ void Game::MarkColor(int row, int col, int digit, MouseButton button) {
   if (button == MouseButton::Middle || digit < 0 || digit > 9) return;
   const bool paint = button == MouseButton::Left;
   const int index =
-      marking.colorIndex >= 0 && marking.colorIndex < static_cast<int>(kColorGridColors.size())
-          ? marking.colorIndex
+      marking_.colorIndex >= 0 && marking_.colorIndex < static_cast<int>(kColorGridColors.size())
+          ? marking_.colorIndex
           : kDefaultMarkingColorIndex;
   const Color chosen = kColorGridColors[index];
-  BoardCell& cell = board.cell(row, col);
+  BoardCell& cell = board_.cell(row, col);
   if (digit == 0) {
     // The cell's panels take its colour too, replacing their own marks.
     cell.background = paint ? chosen : BaseColor(row, col);
     cell.SetPanelColor(cell.background);
-    const Color mark = paint ? MarkFor(board, chosen) : ColorMarks::kNoMark;
-    for (int part = 0; part <= 9; ++part) marking.marks.at(row, col, part) = mark;
+    const Color mark = paint ? MarkFor(board_, chosen) : ColorMarks::kNoMark;
+    for (int part = 0; part <= 9; ++part) marking_.marks.at(row, col, part) = mark;
   } else {
     // Taking a panel's mark away gives it the cell's colour, which may be a mark itself.
     cell.panel(digit).background = paint ? chosen : cell.background;
-    marking.marks.at(row, col, digit) =
-        paint ? MarkFor(board, chosen) : marking.marks.at(row, col, 0);
+    marking_.marks.at(row, col, digit) =
+        paint ? MarkFor(board_, chosen) : marking_.marks.at(row, col, 0);
   }
-  board.Touch();
+  board_.Touch();
   AutosaveNow();  // marks make no history step, yet they are the player's work too
 }
 

@@ -5,30 +5,30 @@
 namespace vexlo {
 
 std::string Game::DisplayDigitSet() const {
-  if (mode != OperationMode::PartCandidates) return "123456789";
-  return digits.DownDigits();
+  if (mode_ != OperationMode::PartCandidates) return "123456789";
+  return digits_.DownDigits();
 }
 
 void Game::SelectDigit(int digit) {
   if (digit < 1 || digit > 9) return;
-  digits.PressOnly(digit);
-  switch (mode) {
+  digits_.PressOnly(digit);
+  switch (mode_) {
     case OperationMode::PencilAndPaper:
-      board.PaintPencil();
+      board_.PaintPencil();
       break;
     case OperationMode::PartCandidates: {
-      if (AnyCell(board, [](const BoardCell& cell) { return cell.digits.empty(); })) {
-        ForEachCell(board, [this](int r, int c, BoardCell& cell) {
+      if (AnyCell(board_, [](const BoardCell& cell) { return cell.digits.empty(); })) {
+        ForEachCell(board_, [this](int r, int c, BoardCell& cell) {
           if (cell.state != CellState::Fixed && cell.digits.empty()) {
-            cell.digits = board.FreeDigits(r, c);
+            cell.digits = board_.FreeDigits(r, c);
           }
         });
       }
-      board.PaintDigitCands(digit);
+      board_.PaintDigitCands(digit);
       break;
     }
     case OperationMode::AllCandidates:
-      board.PaintAllCands();
+      board_.PaintAllCands();
       break;
   }
   RepaintColors();
@@ -39,30 +39,30 @@ void Game::SelectDigit(int digit) {
 namespace vexlo {
 
 void Game::ToggleDigit(int digit) {
-  if (mode != OperationMode::PartCandidates || digit < 1 || digit > 9) return;
-  digits.Toggle(digit);
-  board.PaintFiltered(DisplayDigitSet());
+  if (mode_ != OperationMode::PartCandidates || digit < 1 || digit > 9) return;
+  digits_.Toggle(digit);
+  board_.PaintFiltered(DisplayDigitSet());
 }
 
 void Game::DigitKey(int digit) {
   if (digit < 1 || digit > 9) return;
-  digits.Press(digit);
+  digits_.Press(digit);
   SelectDigit(digit);
-  board.PaintFiltered(DisplayDigitSet());
+  board_.PaintFiltered(DisplayDigitSet());
   RepaintColors();
 }
 
 void Game::TabKey() {
   int next = 1;
-  if (!digits.IsDown(9)) {
+  if (!digits_.IsDown(9)) {
     for (int d = 1; d <= 8; ++d) {
-      if (digits.IsDown(d)) {
+      if (digits_.IsDown(d)) {
         next = d + 1;
         break;
       }
     }
   }
-  digits.Press(next);
+  digits_.Press(next);
   SelectDigit(next);
 }
 
@@ -75,8 +75,8 @@ void Game::PressDigitCounter(int digit, MouseButton button) {
 }
 
 void Game::ShowDigitButtonHelp() {
-  ShowStatusHelp(LangText(mode == OperationMode::PartCandidates ? "rb_one_number_hint"
-                                                                : "rb_all_number_hint"));
+  ShowStatusHelp(LangText(mode_ == OperationMode::PartCandidates ? "rb_one_number_hint"
+                                                                 : "rb_all_number_hint"));
 }
 
 }  // namespace vexlo

@@ -2,6 +2,7 @@
 
 #include "game/board_walk.h"
 #include "game/game.h"
+#include "game/game_parts.h"
 
 namespace vexlo {
 
@@ -30,8 +31,12 @@ ErrorCheckResult CheckErrors(GameBoard& board, const PuzzleHolder& holder, Opera
   return result;
 }
 
+ErrorCheckResult MarkErrors(Game& game) {
+  return CheckErrors(PartsOf(game).board, game.puzzle(), game.mode());
+}
+
 ErrorCheckResult CheckForErrors(Game& game) {
-  const ErrorCheckResult result = CheckErrors(game.board, game.puzzle, game.mode);
+  const ErrorCheckResult result = MarkErrors(game);
   if (!result.messageKey.empty()) game.prompt().Tell(game.LangText(result.messageKey));
   return result;
 }

@@ -27,6 +27,10 @@ struct ErrorCheckResult {
 // digit is not known. Cell states and texts stay as they are.
 ErrorCheckResult CheckErrors(GameBoard& board, const PuzzleHolder& holder, OperationMode mode);
 
+// The check on the game's board, its wrong cells marked; says nothing yet, so that a window
+// can draw the marks before a message covers them.
+ErrorCheckResult MarkErrors(Game& game);
+
 // The toolbar command: the check on the game's board, and "No error found." when it is clean.
 ErrorCheckResult CheckForErrors(Game& game);
 

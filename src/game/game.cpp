@@ -23,23 +23,23 @@ const std::string kNoPuzzle(81, '0');
 Game::Game(Prompt& prompt, TextLookup langText) : prompt_(prompt), langText_(std::move(langText)) {}
 
 void Game::Start(const std::string& appDataRoot) {
-  dataFolder = DataFolderIn(appDataRoot);
-  CreateDataFolders(dataFolder);
-  RemoveStaleWrites(dataFolder);
-  if (std::string error; !EnterDataFolder(dataFolder, error)) prompt_.Tell(error);
-  history.ClearBranchPoint();
-  marking.colorIndex = kDefaultMarkingColorIndex;
+  dataFolder_ = DataFolderIn(appDataRoot);
+  CreateDataFolders(dataFolder_);
+  RemoveStaleWrites(dataFolder_);
+  if (std::string error; !EnterDataFolder(dataFolder_, error)) prompt_.Tell(error);
+  history_.ClearBranchPoint();
+  marking_.colorIndex = kDefaultMarkingColorIndex;
   // Until the first game the board is empty, disabled and made of fixed cells, so that it
   // accepts no moves.
-  boardEnabled = false;
-  ForEachCell(board, [this](int, int, BoardCell& cell) {
+  boardEnabled_ = false;
+  ForEachCell(board_, [this](int, int, BoardCell& cell) {
     cell.digits.clear();
     cell.caption.clear();
     cell.state = CellState::Fixed;
-    cell.SetPanelFontSize(board.candidateFontSize);
+    cell.SetPanelFontSize(board_.candidateFontSize);
   });
-  marking.marks.Clear();
-  board.Touch();
+  marking_.marks.Clear();
+  board_.Touch();
 }
 
 void Game::NewGame(int level) {
@@ -47,31 +47,31 @@ void Game::NewGame(int level) {
   const AutosaveHold hold(*this);
   ClearBoard();
   ClearMarking();
-  marking.on.checked = false;
+  marking_.on.checked = false;
   if (ConfirmSwitchToPencilAndPaper()) SetMode(OperationMode::PencilAndPaper);
-  digits.Press(1);
-  autoUpdateCandidates.enabled = false;
-  DrawBankPuzzle(puzzle, level);
-  ForEachCell(board, [](int, int, BoardCell& cell) { cell.candidatesAreAutomatic = 0; });
+  digits_.Press(1);
+  autoUpdateCandidates_.enabled = false;
+  DrawBankPuzzle(puzzle_, level);
+  ForEachCell(board_, [](int, int, BoardCell& cell) { cell.candidatesAreAutomatic = 0; });
   SetLevelCaption(kLevelCaptionKeys[level]);
   LoadBoardFromHolder(false);
   RefreshBoard();
   SelectDigit(1);
   StartHistory();
-  history.DisableStepButtons();
+  history_.DisableStepButtons();
   StartClock();
-  board.level = level;
-  board.HideOpenCands();
-  digits.exclusive = true;
-  tile.tileOpen = false;
-  solvedBannerVisible = false;
-  timedFromStart = true;
-  paused = false;
+  board_.level = level;
+  board_.HideOpenCands();
+  digits_.exclusive = true;
+  tile_.tileOpen = false;
+  solvedBannerVisible_ = false;
+  timedFromStart_ = true;
+  paused_ = false;
 }
 
 void Game::ClearBoard() {
-  puzzle.ClearValues();
-  ForEachCell(board, [](int, int, BoardCell& cell) {
+  puzzle_.ClearValues();
+  ForEachCell(board_, [](int, int, BoardCell& cell) {
     cell.state = CellState::Open;
     cell.digits.clear();
   });
@@ -79,8 +79,8 @@ void Game::ClearBoard() {
 }
 
 void Game::LoadBoardFromHolder(bool withCandidates) {
-  ForEachCell(board, [this, withCandidates](int r, int c, BoardCell& cell) {
-    const PuzzleCell& puzzleCell = puzzle.cell(r, c);
+  ForEachCell(board_, [this, withCandidates](int r, int c, BoardCell& cell) {
+    const PuzzleCell& puzzleCell = puzzle_.cell(r, c);
     cell.HidePanels();
     if (puzzleCell.given) {
       cell.state = CellState::Fixed;
@@ -92,44 +92,44 @@ void Game::LoadBoardFromHolder(bool withCandidates) {
     cell.isError = false;
   });
   if (withCandidates) {
-    ForEachCell(board, [this](int r, int c, BoardCell& cell) {
-      if (cell.state == CellState::Open) cell.digits = board.FreeDigits(r, c);
+    ForEachCell(board_, [this](int r, int c, BoardCell& cell) {
+      if (cell.state == CellState::Open) cell.digits = board_.FreeDigits(r, c);
     });
   }
-  board.Touch();
-  boardEnabled = true;
-  marking.on.checked = false;
-  history.AllowBranching(true);
+  board_.Touch();
+  boardEnabled_ = true;
+  marking_.on.checked = false;
+  history_.AllowBranching(true);
 }
 
 void Game::Restart() {
-  if (puzzle.GetPuzzle() == kNoPuzzle) return;
+  if (puzzle_.GetPuzzle() == kNoPuzzle) return;
   if (!prompt_.AskYesNo(LangText("msg_restart"))) return;
   const AutosaveHold hold(*this);
   ClearMarking();
-  marking.on.checked = false;
-  boardEnabled = true;
-  ForEachCell(board, [](int, int, BoardCell& cell) {
+  marking_.on.checked = false;
+  boardEnabled_ = true;
+  ForEachCell(board_, [](int, int, BoardCell& cell) {
     if (cell.state == CellState::Fixed) return;
     cell.digits.clear();
     cell.state = CellState::Open;
   });
-  board.FindConflict();
+  board_.FindConflict();
   SetMode(OperationMode::PencilAndPaper);
-  digits.Press(1);
+  digits_.Press(1);
   RefreshBoard();
   SelectDigit(1);
-  board.HideOpenCands();
+  board_.HideOpenCands();
   StartHistory();
-  history.DisableStepButtons();
+  history_.DisableStepButtons();
   StartClock();
-  solvedBannerVisible = false;
-  timedFromStart = true;
-  paused = false;
+  solvedBannerVisible_ = false;
+  timedFromStart_ = true;
+  paused_ = false;
 }
 
 void Game::CloseTileOnActivation() {
-  if (!AnyCell(board, [](const BoardCell& cell) { return cell.hovered; })) tile.tileOpen = false;
+  if (!AnyCell(board_, [](const BoardCell& cell) { return cell.hovered; })) tile_.tileOpen = false;
   CloseTile();
 }
 
@@ -142,8 +142,8 @@ void Game::SaveOnClose() {
 }
 
 void Game::StartClock() {
-  clock.running = true;
-  clock.SetMilliseconds(0);
+  clock_.running = true;
+  clock_.SetMilliseconds(0);
 }
 
 void Game::SetLevelCaption(std::string key) {

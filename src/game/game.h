@@ -45,40 +45,44 @@ struct DigitCounter {
   Color color = colors::kBlue;
 };
 
+struct GameParts;
+
 class Game {
  public:
   Game(Prompt& prompt, TextLookup langText);
 
-  // ---- State the window shows ----
-  GameBoard board{BoardPreset::MainWindow};
-  PuzzleHolder puzzle;
-  GameClock clock;
-  bool boardEnabled = false;
+  // ---- State the window shows, read only: commands below change it ----
+  const GameBoard& board() const { return board_; }
+  const PuzzleHolder& puzzle() const { return puzzle_; }
+  const GameClock& clock() const { return clock_; }
+  bool boardEnabled() const { return boardEnabled_; }
+  OperationMode mode() const { return mode_; }
+  const DigitSelection& digits() const { return digits_; }
+  const CheckBoxState& autoUpdateCandidates() const { return autoUpdateCandidates_; }
+  const Marking& marking() const { return marking_; }
+  const std::array<DigitCounter, 9>& digitCounters() const { return digitCounters_; }
+  const std::string& statusText() const { return statusText_; }  // the status bar's help
+  bool solvedBannerVisible() const { return solvedBannerVisible_; }
+  const TileState& tile() const { return tile_; }
+  const MoveHistory& history() const { return history_; }
+  // With a trailing separator once Start has run.
+  const std::string& dataFolder() const { return dataFolder_; }
+  KeyValueStore* settings() const { return settings_; }
+  const BoardCursor& cursor() const { return cursor_; }  // the keyboard's cell
+  bool paused() const { return paused_; }
+  bool minimised() const { return minimised_; }
+  // True when this game's solve counts in the statistics: it was played from its start, or
+  // continued with its clock.
+  bool timedFromStart() const { return timedFromStart_; }
 
-  OperationMode mode = OperationMode::PencilAndPaper;
-  DigitSelection digits;
-  CheckBoxState autoUpdateCandidates{true, false};
-  Marking marking;
-
-  std::array<DigitCounter, 9> digitCounters{};
-  std::string statusText;  // the status bar's help text
-  bool solvedBannerVisible = false;
-
-  TileState tile;
-
-  MoveHistory history;
-
-  std::string dataFolder;  // with a trailing separator once Start has run
-
+  // ---- The check boxes and the colour of the marking panel ----
+  void SetAutoUpdateCandidates(bool checked) { autoUpdateCandidates_.checked = checked; }
+  void SetMarkingOn(bool checked) { marking_.on.checked = checked; }
+  void SetMarkingColor(int index) { marking_.colorIndex = index; }
   // Where choices and statistics outlive the run; none in a game without a front end.
-  KeyValueStore* settings = nullptr;
-
-  BoardCursor cursor;  // the keyboard's cell
-
-  // The clock stands still while the player paused the game (the board is covered then) and
-  // while the window is minimised.
-  bool paused = false;
-  bool minimised = false;
+  void SetSettingsStore(KeyValueStore* store) { settings_ = store; }
+  // The main board's display colours, which the Appearance dialog sets.
+  GameBoard& boardColours() { return board_; }
 
   // ---- Window life ----
   // The game's part of the window's creation: data folder, empty disabled board, no marks.
@@ -116,12 +120,10 @@ class Game {
   };
 
   // ---- Clock ----
-  bool ClockTicking() const { return clock.running && !paused && !minimised; }
+  bool ClockTicking() const { return clock_.running && !paused_ && !minimised_; }
   void TogglePause();  // "Pause" and the P key; nothing without a running game
   void SetMinimised(bool isMinimised);
-  // True when this game's solve counts in the statistics: it was played from its start, or
-  // continued with its clock.
-  bool timedFromStart = false;
+  void TickClock() { clock_.Tick(); }  // one tick of the window's timer
 
   // ---- Commands ----
   void NewGame(int level);  // level 0..4
@@ -150,7 +152,9 @@ class Game {
   void ApplyMode();                     // a mode radio button became checked
   void RepaintForMode();                // the board's view for the mode, then its colours
   void FillCandidates();                // on entering a candidate mode
-  bool AutoUpdateOn() const { return autoUpdateCandidates.checked && autoUpdateCandidates.enabled; }
+  bool AutoUpdateOn() const {
+    return autoUpdateCandidates_.checked && autoUpdateCandidates_.enabled;
+  }
 
   // ---- Cell input ----
   void ClickCell(int row, int col, MouseButton button);
@@ -186,8 +190,8 @@ class Game {
   void LeaveBoard();
 
   // ---- Status bar help ----
-  void ShowStatusHelp(std::string text) { statusText = std::move(text); }
-  void ClearStatusHelp() { statusText.clear(); }
+  void ShowStatusHelp(std::string text) { statusText_ = std::move(text); }
+  void ClearStatusHelp() { statusText_.clear(); }
   void ShowDigitButtonHelp();
 
   // ---- Candidate tile ----
@@ -202,7 +206,12 @@ class Game {
   // ---- Keyboard ----
   void MoveCursor(int rowStep, int colStep);  // shows a hidden cursor without moving it
   void MoveCursorToRowEnd(bool toEnd);        // Home (false) or End (true)
-  void HideCursor() { cursor.visible = false; }
+  void HideCursor() { cursor_.visible = false; }
+  // A click on a cell while the cursor shows: the cursor follows the mouse, so that keys go
+  // on where the mouse left off.
+  void FollowPointerWithCursor(int row, int col) {
+    if (cursor_.visible) cursor_ = {true, row, col};
+  }
   // A digit key on the cursor's cell: a left click with that digit selected in the mode.
   void CursorDigit(int digit);
   void CursorToggleCandidate(int digit);  // Shift+digit: a pencil mark or candidate
@@ -213,6 +222,10 @@ class Game {
   Prompt& prompt() { return prompt_; }
 
  private:
+  // The game layer's commands that are free functions, and tests that lay out a position,
+  // reach the state through GameParts (game/game_parts.h).
+  friend GameParts PartsOf(Game& game);
+
   void ClearBoard();
   void StartClock();
   void LayBaseColors();
@@ -222,6 +235,28 @@ class Game {
   void RedrawAfterRead(bool withHighlight);  // after a step or the branch point was read
 
   void RecordSolvedGame(std::string& message);  // statistics and the time in the message
+
+  GameBoard board_{BoardPreset::MainWindow};
+  PuzzleHolder puzzle_;
+  GameClock clock_;
+  bool boardEnabled_ = false;
+  OperationMode mode_ = OperationMode::PencilAndPaper;
+  DigitSelection digits_;
+  CheckBoxState autoUpdateCandidates_{true, false};
+  Marking marking_;
+  std::array<DigitCounter, 9> digitCounters_{};
+  std::string statusText_;
+  bool solvedBannerVisible_ = false;
+  TileState tile_;
+  MoveHistory history_;
+  std::string dataFolder_;
+  KeyValueStore* settings_ = nullptr;
+  BoardCursor cursor_;
+  // The clock stands still while the player paused the game (the board is covered then) and
+  // while the window is minimised.
+  bool paused_ = false;
+  bool minimised_ = false;
+  bool timedFromStart_ = false;
 
   Prompt& prompt_;
   TextLookup langText_;

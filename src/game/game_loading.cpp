@@ -1,24 +1,25 @@
 #include "game/game_loading.h"
 
 #include "game/board_walk.h"
+#include "game/game_parts.h"
 #include "game/level_caption.h"
 
 namespace vexlo {
 
 void ClearBoardForLoading(Game& game) {
-  game.puzzle.ClearValues();
-  ForEachCell(game.board, [](int, int, BoardCell& cell) {
+  PartsOf(game).puzzle.ClearValues();
+  ForEachCell(PartsOf(game).board, [](int, int, BoardCell& cell) {
     cell.state = CellState::Open;
     cell.digits.clear();
     cell.isError = false;
   });
   game.ClearMarking();
-  game.marking.on.checked = false;
+  PartsOf(game).marking.on.checked = false;
 }
 
 void RestartClock(Game& game) {
-  game.clock.running = true;
-  game.clock.SetMilliseconds(0);
+  PartsOf(game).clock.running = true;
+  PartsOf(game).clock.SetMilliseconds(0);
 }
 
 void ShowLevel(Game& game, int level) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/dead_end.h"
+#include "game/game_parts.h"
 #include "game/solution_lookup.h"
 #include "hints/finding_result.h"
 #include "hints/hint_text.h"
@@ -12,11 +13,11 @@ namespace vexlo {
 
 HintWiring HintWiringOf(Game& game) {
   HintWiring wiring;
-  wiring.board = &game.board;
-  wiring.pencilAndPaper = game.mode == OperationMode::PencilAndPaper;
+  wiring.board = &PartsOf(game).board;
+  wiring.pencilAndPaper = PartsOf(game).mode == OperationMode::PencilAndPaper;
   wiring.langText = [&game](std::string_view key) { return game.LangText(key); };
   wiring.recordStep = [&game] { game.RecordStep(); };
-  const SolutionAnswer answer = LookUpSolution(game.board, game.puzzle);
+  const SolutionAnswer answer = LookUpSolution(PartsOf(game).board, PartsOf(game).puzzle);
   if (answer.show == SolutionShow::Board) wiring.solution = answer.solution;
   return wiring;
 }
@@ -221,17 +222,17 @@ std::string HintSession::ButtonCaption() const {
 }
 
 void AfterHintStep(Game& game) {
-  game.board.FindConflict();
+  PartsOf(game).board.FindConflict();
   game.RepaintForMode();
   AfterHintWindow(game);
 }
 
 void AfterHintWindow(Game& game) {
   game.RefreshBoard();
-  if (!game.board.IsSolved()) return;
-  game.solvedBannerVisible = true;
-  game.clock.running = false;
-  game.history.AllowBranching(false);
+  if (!PartsOf(game).board.IsSolved()) return;
+  PartsOf(game).solvedBannerVisible = true;
+  PartsOf(game).clock.running = false;
+  PartsOf(game).history.AllowBranching(false);
 }
 
 }  // namespace vexlo

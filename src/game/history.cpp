@@ -7,83 +7,83 @@
 namespace vexlo {
 
 void Game::StartHistory() {
-  history.Restart(WriteBoardState(board));
-  history.UpdateStepButtons(true);
+  history_.Restart(WriteBoardState(board_));
+  history_.UpdateStepButtons(true);
   Autosave();
 }
 
 void Game::RecordStep() {
-  history.Record(WriteBoardState(board));
-  history.UpdateStepButtons(true);
+  history_.Record(WriteBoardState(board_));
+  history_.UpdateStepButtons(true);
   Autosave();
 }
 
 BoardStateReadResult Game::ReadBoardIntoGame(std::string_view text) {
-  const std::string before = WriteBoardState(board);
-  BoardStateReadResult result = ReadBoardState(board, text);
+  const std::string before = WriteBoardState(board_);
+  BoardStateReadResult result = ReadBoardState(board_, text);
   if (!result) {
     // A half-read board would be a game nobody played: the board stays as it was.
-    ReadBoardState(board, before);
+    ReadBoardState(board_, before);
     return result;
   }
-  if (ModeAfterBoardRead(CandidateFillOf(board)) == ModeAfterRead::AllCandidates) {
+  if (ModeAfterBoardRead(CandidateFillOf(board_)) == ModeAfterRead::AllCandidates) {
     SetMode(OperationMode::AllCandidates);
-  } else if (mode != OperationMode::PencilAndPaper && ConfirmSwitchToPencilAndPaper()) {
+  } else if (mode_ != OperationMode::PencilAndPaper && ConfirmSwitchToPencilAndPaper()) {
     SetMode(OperationMode::PencilAndPaper);
   }
   return result;
 }
 
 void Game::RedrawAfterRead(bool withHighlight) {
-  switch (mode) {
+  switch (mode_) {
     case OperationMode::PencilAndPaper:
-      board.PaintPencil();
+      board_.PaintPencil();
       if (!withHighlight) break;
-      if (!digits.AnyDown()) digits.Press(1);
+      if (!digits_.AnyDown()) digits_.Press(1);
       Highlight();
       break;
     case OperationMode::AllCandidates:
-      board.PaintAllCands();
+      board_.PaintAllCands();
       break;
     case OperationMode::PartCandidates:
-      board.PaintDigitCands(digits.Selected());
+      board_.PaintDigitCands(digits_.Selected());
       break;
   }
 }
 
 void Game::GoToStep(int index) {
-  const int previous = history.currentStep();
-  if (!history.GoTo(index)) return;
-  if (const BoardStateReadResult read = ReadBoardIntoGame(history.steps()[index]); !read) {
-    history.SetCurrentStep(previous);
+  const int previous = history_.currentStep();
+  if (!history_.GoTo(index)) return;
+  if (const BoardStateReadResult read = ReadBoardIntoGame(history_.steps()[index]); !read) {
+    history_.SetCurrentStep(previous);
     prompt_.Tell(read.Message());
     return;
   }
-  board.FindConflict();
+  board_.FindConflict();
   RedrawAfterRead(true);
-  history.UpdateStepButtons(false);
+  history_.UpdateStepButtons(false);
   Highlight();
   RepaintColors();
   RefreshBoard();
 }
 
 void Game::GoToFirstStep() { GoToStep(0); }
-void Game::GoToPreviousStep() { GoToStep(history.currentStep() - 1); }
-void Game::GoToNextStep() { GoToStep(history.currentStep() + 1); }
-void Game::GoToLastStep() { GoToStep(history.lastStep()); }
+void Game::GoToPreviousStep() { GoToStep(history_.currentStep() - 1); }
+void Game::GoToNextStep() { GoToStep(history_.currentStep() + 1); }
+void Game::GoToLastStep() { GoToStep(history_.lastStep()); }
 
-void Game::StartBranch() { history.StartBranch(WriteBoardState(board)); }
+void Game::StartBranch() { history_.StartBranch(WriteBoardState(board_)); }
 
-void Game::AcceptBranch() { history.EndBranch(); }
+void Game::AcceptBranch() { history_.EndBranch(); }
 
 void Game::RejectBranch() {
-  const std::string branchPoint = history.branchPoint();
-  history.EndBranch();
+  const std::string branchPoint = history_.branchPoint();
+  history_.EndBranch();
   if (const BoardStateReadResult read = ReadBoardIntoGame(branchPoint); !read) {
     prompt_.Tell(read.Message());
   } else {
     // The restored board becomes a new step; the branch's own steps stay before it.
-    board.FindConflict();
+    board_.FindConflict();
     RedrawAfterRead(false);
     RefreshBoard();
     RepaintColors();

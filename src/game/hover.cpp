@@ -28,22 +28,22 @@ const char* CellHintKey(OperationMode mode, CellState state) {
 }  // namespace
 
 void Game::SetCellHover(int row, int col, bool entered) {
-  board.SetHovered(row, col, 0, entered);
+  board_.SetHovered(row, col, 0, entered);
   if (!entered) return;
-  if (marking.on.checked) {
+  if (marking_.on.checked) {
     ShowStatusHelp(LangText("msg_color"));
-  } else if (const char* key = CellHintKey(mode, board.cell(row, col).state)) {
+  } else if (const char* key = CellHintKey(mode_, board_.cell(row, col).state)) {
     ShowStatusHelp(*key == '\0' ? std::string() : LangText(key));
   }
 }
 
 void Game::SetPanelHover(int row, int col, int digit, bool entered) {
-  board.SetHovered(row, col, digit, entered);
-  if (entered) ShowStatusHelp(LangText(marking.on.checked ? "msg_color" : "msg_notcolor"));
+  board_.SetHovered(row, col, digit, entered);
+  if (entered) ShowStatusHelp(LangText(marking_.on.checked ? "msg_color" : "msg_notcolor"));
 }
 
 void Game::LeaveBoard() {
-  if (statusText != LangText("howtoclosetile")) ClearStatusHelp();
+  if (statusText_ != LangText("howtoclosetile")) ClearStatusHelp();
 }
 
 }  // namespace vexlo

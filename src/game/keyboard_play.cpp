@@ -11,61 +11,62 @@ int Wrapped(int value) { return (value + 8) % 9 + 1; }  // 1..9, stepping past a
 
 void Game::MoveCursor(int rowStep, int colStep) {
   // The first key only shows where the cursor is.
-  if (cursor.visible) {
-    cursor.row = Wrapped(cursor.row + rowStep);
-    cursor.col = Wrapped(cursor.col + colStep);
+  if (cursor_.visible) {
+    cursor_.row = Wrapped(cursor_.row + rowStep);
+    cursor_.col = Wrapped(cursor_.col + colStep);
   }
-  cursor.visible = true;
+  cursor_.visible = true;
 }
 
 void Game::MoveCursorToRowEnd(bool toEnd) {
-  cursor.col = toEnd ? 9 : 1;
-  cursor.visible = true;
+  cursor_.col = toEnd ? 9 : 1;
+  cursor_.visible = true;
 }
 
 void Game::CursorDigit(int digit) {
-  if (!cursor.visible || digit < 1 || digit > 9 || !boardEnabled || paused) return;
+  if (!cursor_.visible || digit < 1 || digit > 9 || !boardEnabled_ || paused_) return;
   SelectDigit(digit);
-  const BoardCell& cell = board.cell(cursor.row, cursor.col);
+  const BoardCell& cell = board_.cell(cursor_.row, cursor_.col);
   // In the candidate modes a left click on an open cell does nothing; the player clicks
   // the candidate's panel, so the key does where that panel is shown.
-  if (mode != OperationMode::PencilAndPaper && !marking.on.checked &&
+  if (mode_ != OperationMode::PencilAndPaper && !marking_.on.checked &&
       cell.state == CellState::Open) {
-    if (cell.panel(digit).visible) ClickCandidate(cursor.row, cursor.col, digit, MouseButton::Left);
+    if (cell.panel(digit).visible)
+      ClickCandidate(cursor_.row, cursor_.col, digit, MouseButton::Left);
     return;
   }
-  ClickCell(cursor.row, cursor.col, MouseButton::Left);
+  ClickCell(cursor_.row, cursor_.col, MouseButton::Left);
 }
 
 void Game::CursorToggleCandidate(int digit) {
-  if (!cursor.visible || digit < 1 || digit > 9 || !boardEnabled || paused) return;
-  BoardCell& cell = board.cell(cursor.row, cursor.col);
-  if (cell.state != CellState::Open || marking.on.checked || tile.tileOpen) return;
+  if (!cursor_.visible || digit < 1 || digit > 9 || !boardEnabled_ || paused_) return;
+  BoardCell& cell = board_.cell(cursor_.row, cursor_.col);
+  if (cell.state != CellState::Open || marking_.on.checked || tile_.tileOpen) return;
   const char ch = static_cast<char>('0' + digit);
   if (cell.digits.find(ch) != std::string::npos) {
-    ClickCandidate(cursor.row, cursor.col, digit, MouseButton::Right);
+    ClickCandidate(cursor_.row, cursor_.col, digit, MouseButton::Right);
     return;
   }
   // Added in order, as the candidate tile writes them.
-  std::string digits;
+  std::string marks;
   for (char d = '1'; d <= '9'; ++d) {
-    if (d == ch || cell.digits.find(d) != std::string::npos) digits += d;
+    if (d == ch || cell.digits.find(d) != std::string::npos) marks += d;
   }
-  cell.digits = digits;
-  board.Touch();
+  cell.digits = marks;
+  board_.Touch();
   RefreshAfterCellInput(false);
 }
 
 void Game::CursorClearBigNumber() {
-  if (!cursor.visible) return;
+  if (!cursor_.visible) return;
   // Both modes take a big number back with the right button; an open cell would get the tile.
-  if (board.cell(cursor.row, cursor.col).state == CellState::BigNumber && !marking.on.checked) {
-    ClickCell(cursor.row, cursor.col, MouseButton::Right);
+  if (board_.cell(cursor_.row, cursor_.col).state == CellState::BigNumber && !marking_.on.checked) {
+    ClickCell(cursor_.row, cursor_.col, MouseButton::Right);
   }
 }
 
 void Game::CursorClick(MouseButton button) {
-  if (cursor.visible) ClickCell(cursor.row, cursor.col, button);
+  if (cursor_.visible) ClickCell(cursor_.row, cursor_.col, button);
 }
 
 }  // namespace vexlo

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "game/game.h"
+#include "game/game_parts.h"
 #include "storage/text_file.h"
 
 namespace vexlo {
@@ -127,16 +128,16 @@ std::optional<GameSession> ParseSessionLines(const std::vector<std::string>& lin
 GameSession CaptureSession(const Game& game, std::uint64_t fingerprint) {
   GameSession session;
   session.fingerprint = fingerprint;
-  session.clockMs = game.clock.Milliseconds();
-  session.clockRunning = game.clock.running;
-  session.timedFromStart = game.timedFromStart;
-  session.mode = game.mode;
-  session.downDigits = game.digits.DownDigits();
-  session.autoUpdateChecked = game.autoUpdateCandidates.checked;
+  session.clockMs = game.clock().Milliseconds();
+  session.clockRunning = game.clock().running;
+  session.timedFromStart = game.timedFromStart();
+  session.mode = game.mode();
+  session.downDigits = game.digits().DownDigits();
+  session.autoUpdateChecked = game.autoUpdateCandidates().checked;
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) {
       for (int part = 0; part <= 9; ++part) {
-        const Color color = game.marking.marks.at(row, col, part);
+        const Color color = game.marking().marks.at(row, col, part);
         if (color != ColorMarks::kNoMark) session.marks.push_back({row, col, part, color});
       }
     }
@@ -145,20 +146,20 @@ GameSession CaptureSession(const Game& game, std::uint64_t fingerprint) {
 }
 
 void RestoreSession(Game& game, const GameSession& session) {
-  game.clock.SetMilliseconds(session.clockMs);
-  game.clock.running = session.clockRunning;
-  game.timedFromStart = session.timedFromStart;
+  PartsOf(game).clock.SetMilliseconds(session.clockMs);
+  PartsOf(game).clock.running = session.clockRunning;
+  PartsOf(game).timedFromStart = session.timedFromStart;
   // The board already holds what the player saw; the mode only decides how it is drawn.
-  game.mode = session.mode;
-  game.digits.ReleaseAll();
-  for (char ch : session.downDigits) game.digits.Press(ch - '0');
-  if (!game.digits.AnyDown()) game.digits.Press(1);
-  game.digits.exclusive = session.mode != OperationMode::PartCandidates;
-  game.autoUpdateCandidates = {session.autoUpdateChecked,
-                               session.mode != OperationMode::PencilAndPaper};
-  game.marking.marks.Clear();
+  PartsOf(game).mode = session.mode;
+  PartsOf(game).digits.ReleaseAll();
+  for (char ch : session.downDigits) PartsOf(game).digits.Press(ch - '0');
+  if (!PartsOf(game).digits.AnyDown()) PartsOf(game).digits.Press(1);
+  PartsOf(game).digits.exclusive = session.mode != OperationMode::PartCandidates;
+  PartsOf(game).autoUpdateCandidates = {session.autoUpdateChecked,
+                                        session.mode != OperationMode::PencilAndPaper};
+  PartsOf(game).marking.marks.Clear();
   for (const ColorMarkEntry& mark : session.marks) {
-    game.marking.marks.at(mark.row, mark.col, mark.part) = mark.color;
+    PartsOf(game).marking.marks.at(mark.row, mark.col, mark.part) = mark.color;
   }
   game.RepaintForMode();
 }

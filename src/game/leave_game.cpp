@@ -6,21 +6,21 @@
 namespace vexlo {
 
 bool Game::GameInProgress() const {
-  if (!history.HoldsGame() || !boardEnabled || history.lastStep() < 1) return false;
-  GameBoard scratch = board;  // IsSolved marks conflicts: the shown board stays as it is
+  if (!history_.HoldsGame() || !boardEnabled_ || history_.lastStep() < 1) return false;
+  GameBoard scratch = board_;  // IsSolved marks conflicts: the shown board stays as it is
   return !scratch.IsSolved();
 }
 
 bool Game::MayLeaveGame() {
   if (!GameInProgress()) return true;
-  if (settings != nullptr && settings->Read(play_settings::kLeaveWithoutAsking) == "1") {
+  if (settings_ != nullptr && settings_->Read(play_settings::kLeaveWithoutAsking) == "1") {
     return true;
   }
   const RememberableAnswer answer =
       prompt_.AskYesNoRememberable(LangText("msg_leave_game"), LangText("msg_dont_ask_again"));
   // Only a Yes is remembered: a remembered No would lock the player into this game.
-  if (answer.yes && answer.dontAskAgain && settings != nullptr) {
-    settings->Write({{play_settings::kLeaveWithoutAsking, "1"}});
+  if (answer.yes && answer.dontAskAgain && settings_ != nullptr) {
+    settings_->Write({{play_settings::kLeaveWithoutAsking, "1"}});
   }
   return answer.yes;
 }

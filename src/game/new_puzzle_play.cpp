@@ -3,6 +3,7 @@
 #include "game/board_walk.h"
 #include "game/game.h"
 #include "game/game_loading.h"
+#include "game/game_parts.h"
 #include "game/new_puzzle_board.h"
 #include "storage/candidate_fill.h"
 
@@ -13,13 +14,13 @@ namespace {
 // The dialog's puzzle on the main board and in the holder: entered digits become givens,
 // open cells keep the dialog's candidates.
 void CopyPuzzle(Game& game, const GameBoard& newPuzzleBoard) {
-  ForEachCell(game.board, [&](int r, int c, BoardCell& cell) {
+  ForEachCell(PartsOf(game).board, [&](int r, int c, BoardCell& cell) {
     const BoardCell& source = newPuzzleBoard.cell(r, c);
     // An entered cell without its digit would be a given with no value: it stays open.
     const bool given = source.state == CellState::BigNumber && IsEnteredDigit(source.digits);
     cell.digits = source.digits;
     cell.state = given ? CellState::Fixed : CellState::Open;
-    PuzzleCell& puzzleCell = game.puzzle.cell(r, c);
+    PuzzleCell& puzzleCell = PartsOf(game).puzzle.cell(r, c);
     puzzleCell.row = r;
     puzzleCell.col = c;
     puzzleCell.given = given;
@@ -30,11 +31,11 @@ void CopyPuzzle(Game& game, const GameBoard& newPuzzleBoard) {
 // Player-edited candidates are kept for "All Candidates"; candidates as the program would
 // compute them, or incomplete ones, give way to a fresh "Pencil and Paper" board.
 void SelectStartMode(Game& game) {
-  if (CandidateFillOf(game.board) == CandidateFill::Edited) {
+  if (CandidateFillOf(PartsOf(game).board) == CandidateFill::Edited) {
     game.SetMode(OperationMode::AllCandidates);
     return;
   }
-  ForEachCell(game.board, [](int, int, BoardCell& cell) {
+  ForEachCell(PartsOf(game).board, [](int, int, BoardCell& cell) {
     if (cell.state != CellState::Fixed) cell.digits.clear();
   });
   game.SetMode(OperationMode::PencilAndPaper);
@@ -89,26 +90,26 @@ bool PlayNewPuzzle(Game& game, const GameBoard& newPuzzleBoard) {
   ClearBoardForLoading(game);  // also clears the marking and unchecks "Marking"
   CopyPuzzle(game, newPuzzleBoard);
   // With several solutions none of them is the puzzle's: "Show Solution" searches anew.
-  if (check.result == Uniqueness::Unique) game.puzzle.LoadSolution(check.s1);
+  if (check.result == Uniqueness::Unique) PartsOf(game).puzzle.LoadSolution(check.s1);
   game.LoadBoardFromHolder(false);
   // The mode is settled before the history starts, so that its first step is the board shown.
   SelectStartMode(game);
   game.RefreshBoard();
   game.SelectDigit(1);
-  game.digits.exclusive = true;
+  PartsOf(game).digits.exclusive = true;
   game.StartHistory();
-  game.history.buttons.previous = false;
-  game.history.buttons.next = false;
+  PartsOf(game).history.buttons.previous = false;
+  PartsOf(game).history.buttons.next = false;
   RestartClock(game);
-  game.timedFromStart = true;
-  game.paused = false;
-  game.boardEnabled = true;
-  game.solvedBannerVisible = false;
+  PartsOf(game).timedFromStart = true;
+  PartsOf(game).paused = false;
+  PartsOf(game).boardEnabled = true;
+  PartsOf(game).solvedBannerVisible = false;
   ShowLevel(game, kUnknownLevel);
-  game.board.level = kUnknownLevel;
+  PartsOf(game).board.level = kUnknownLevel;
   // A full board leaves nothing to play: the player hears at once that it is solved, and
   // the clock does not run on a game that cannot change.
-  if (game.board.IsSolved()) game.FinishSolvedGame("msg_Puzzlesolved");
+  if (PartsOf(game).board.IsSolved()) game.FinishSolvedGame("msg_Puzzlesolved");
   return true;
 }
 

@@ -25,11 +25,11 @@ void MarkAllAuto(GameBoard& board) {
 }  // namespace
 
 bool Game::ConfirmSwitchToPencilAndPaper() {
-  if (CandidateFillOf(board) != CandidateFill::Edited) return true;
+  if (CandidateFillOf(board_) != CandidateFill::Edited) return true;
   // Candidates the player edited would be dropped by the switch: ask first.
   if (prompt_.AskYesNoCaptioned(kDropMarksQuestion, kDropMarksCaption)) {
-    EmptyOpenCells(board);
-    board.HideOpenCands();
+    EmptyOpenCells(board_);
+    board_.HideOpenCands();
     return true;
   }
   // No: a candidate mode stays checked, and a click on the checked "Pencil and Paper"
@@ -38,84 +38,84 @@ bool Game::ConfirmSwitchToPencilAndPaper() {
 }
 
 void Game::SetMode(OperationMode newMode) {
-  if (newMode == mode) return;
+  if (newMode == mode_) return;
   const AutosaveHold hold(*this);
-  mode = newMode;
+  mode_ = newMode;
   ApplyMode();
 }
 
 void Game::FillCandidates() {
-  autoUpdateCandidates.enabled = true;
-  if (AnyCell(board, [](const BoardCell& cell) { return cell.digits.empty(); })) {
-    ForEachCell(board, [this](int r, int c, BoardCell& cell) {
-      if (cell.state == CellState::Open) cell.digits = board.FreeDigits(r, c);
+  autoUpdateCandidates_.enabled = true;
+  if (AnyCell(board_, [](const BoardCell& cell) { return cell.digits.empty(); })) {
+    ForEachCell(board_, [this](int r, int c, BoardCell& cell) {
+      if (cell.state == CellState::Open) cell.digits = board_.FreeDigits(r, c);
     });
   }
   if (AutoUpdateOn()) {
-    ForEachCell(board, [this](int r, int c, BoardCell& cell) {
-      if (cell.state == CellState::Open) cell.digits = board.ReducedCandidates(r, c);
+    ForEachCell(board_, [this](int r, int c, BoardCell& cell) {
+      if (cell.state == CellState::Open) cell.digits = board_.ReducedCandidates(r, c);
     });
   }
-  board.Touch();
+  board_.Touch();
 }
 
 void Game::ApplyMode() {
-  switch (mode) {
+  switch (mode_) {
     case OperationMode::PencilAndPaper:
       // Candidates exactly as the program computes them are not the player's own marks.
-      if (CandidateFillOf(board) == CandidateFill::Computed) EmptyOpenCells(board);
-      autoUpdateCandidates.enabled = false;
-      board.PaintPencil();
-      if (!digits.AnyDown()) digits.Press(1);
+      if (CandidateFillOf(board_) == CandidateFill::Computed) EmptyOpenCells(board_);
+      autoUpdateCandidates_.enabled = false;
+      board_.PaintPencil();
+      if (!digits_.AnyDown()) digits_.Press(1);
       break;
     case OperationMode::AllCandidates:
-      MarkAllAuto(board);
+      MarkAllAuto(board_);
       FillCandidates();
-      board.PaintAllCands();
+      board_.PaintAllCands();
       RefreshBoard();
       break;
     case OperationMode::PartCandidates: {
-      MarkAllAuto(board);
+      MarkAllAuto(board_);
       FillCandidates();
-      const int digit = digits.Selected() != 0 ? digits.Selected() : 1;
-      digits.Press(digit);
-      board.PaintDigitCands(digit);
+      const int digit = digits_.Selected() != 0 ? digits_.Selected() : 1;
+      digits_.Press(digit);
+      board_.PaintDigitCands(digit);
       RefreshBoard();
       break;
     }
   }
   // Only one digit stays down outside "Part Candidates": the highest.
-  if (mode != OperationMode::PartCandidates) {
+  if (mode_ != OperationMode::PartCandidates) {
     for (int d = 9, kept = 0; d >= 1; --d) {
-      if (!digits.IsDown(d)) continue;
-      if (kept != 0) digits.Release(d);
+      if (!digits_.IsDown(d)) continue;
+      if (kept != 0) digits_.Release(d);
       kept = d;
     }
   }
-  digits.exclusive = mode != OperationMode::PartCandidates;
+  digits_.exclusive = mode_ != OperationMode::PartCandidates;
   Highlight();
   RepaintColors();
   RefreshBoard();
 }
 
 void Game::RedrawByMode() {
-  if (mode == OperationMode::PencilAndPaper) {
-    board.PaintPencil();
+  if (mode_ == OperationMode::PencilAndPaper) {
+    board_.PaintPencil();
   } else {
-    board.PaintFiltered(DisplayDigitSet());
+    board_.PaintFiltered(DisplayDigitSet());
   }
 }
 
 void Game::RepaintForMode() {
-  switch (mode) {
+  switch (mode_) {
     case OperationMode::PencilAndPaper:
-      board.PaintPencil();
+      board_.PaintPencil();
       break;
     case OperationMode::PartCandidates:
-      board.PaintFiltered(DisplayDigitSet());
+      board_.PaintFiltered(DisplayDigitSet());
       break;
     case OperationMode::AllCandidates:
-      board.PaintAllCands();
+      board_.PaintAllCands();
       break;
   }
   Highlight();

@@ -5,6 +5,7 @@
 
 #include "game/file_message.h"
 #include "game/game_loading.h"
+#include "game/game_parts.h"
 #include "game/last_game_session.h"
 #include "storage/board_state.h"
 
@@ -14,10 +15,10 @@ namespace fs = std::filesystem;
 
 ReplayData CurrentReplay(const Game& game) {
   ReplayData replay;
-  replay.level = game.board.level;
-  replay.givens = game.board.GetPuzzleString();
-  replay.solution = game.puzzle.GetSolution();
-  replay.steps = game.history.steps();
+  replay.level = game.board().level;
+  replay.givens = game.board().GetPuzzleString();
+  replay.solution = game.puzzle().GetSolution();
+  replay.steps = game.history().steps();
   return replay;
 }
 
@@ -38,7 +39,7 @@ fs::path ReplayFileName(const fs::path& chosen) {
 
 void SaveReplay(Game& game) {
   const std::string picked =
-      game.prompt().ChooseSaveFile(game.dataFolder + kReplayFolder, ReplayFilter(game));
+      game.prompt().ChooseSaveFile(PartsOf(game).dataFolder + kReplayFolder, ReplayFilter(game));
   if (picked.empty()) return;
   const fs::path chosen = ReplayFileName(picked);
   std::error_code error;
@@ -54,7 +55,7 @@ void SaveReplay(Game& game) {
 void LoadReplay(Game& game) {
   if (!game.MayLeaveGame()) return;
   const std::string chosen =
-      game.prompt().ChooseOpenFile(game.dataFolder + kReplayFolder, ReplayFilter(game));
+      game.prompt().ChooseOpenFile(PartsOf(game).dataFolder + kReplayFolder, ReplayFilter(game));
   if (chosen.empty()) return;
   if (FileResult loaded = LoadReplayFile(game, chosen); !loaded)
     game.prompt().Tell(FileMessage(game, loaded));
@@ -82,12 +83,13 @@ FileResult ReadReplayFile(const fs::path& path, std::vector<std::string>& lines,
 
 FileResult ReadLastGame(const Game& game, StoredLastGame& stored) {
   std::vector<std::string> lines;
-  FileResult read = ReadReplayFile(fs::path(game.dataFolder) / kLastGameFile, lines, stored.replay);
+  FileResult read =
+      ReadReplayFile(fs::path(game.dataFolder()) / kLastGameFile, lines, stored.replay);
   if (!read) return read;
   // Without a session of its own (an older program's file, a run killed between the two
   // writes) the game still loads, with the clock from zero as a replay's.
   std::vector<std::string> sessionLines;
-  if (ReadTextFile(fs::path(game.dataFolder) / kLastGameExtraFile, sessionLines)) {
+  if (ReadTextFile(fs::path(game.dataFolder()) / kLastGameExtraFile, sessionLines)) {
     std::optional<GameSession> session = ParseSessionLines(sessionLines);
     if (session && session->fingerprint == LastGameFingerprint(lines)) stored.session = session;
   }
@@ -108,7 +110,7 @@ void PutLastGame(Game& game, const StoredLastGame& stored) {
 }  // namespace
 
 void ContinueLastGame(Game& game) {
-  const fs::path path = fs::path(game.dataFolder) / kLastGameFile;
+  const fs::path path = fs::path(PartsOf(game).dataFolder) / kLastGameFile;
   std::error_code error;
   if (!fs::exists(path, error)) {
     game.prompt().Tell(game.LangText("msg_no_last_game"));
@@ -130,9 +132,9 @@ bool ContinueUnsolvedLastGame(Game& game) {
 }
 
 FileResult WriteLastGame(const Game& game) {
-  if (!game.history.HoldsGame()) return {};
+  if (!game.history().HoldsGame()) return {};
   const std::vector<std::string> lines = BuildReplayLines(CurrentReplay(game));
-  const fs::path folder(game.dataFolder);
+  const fs::path folder(game.dataFolder());
   if (FileResult written = WriteTextFile(folder / kLastGameFile, lines); !written) return written;
   return WriteTextFile(folder / kLastGameExtraFile,
                        BuildSessionLines(CaptureSession(game, LastGameFingerprint(lines))));
@@ -150,29 +152,29 @@ void ApplyReplay(Game& game, const ReplayData& replay) {
   const Game::AutosaveHold hold(game);
   ClearBoardForLoading(game);
   game.SetMode(OperationMode::PencilAndPaper);
-  game.digits.Press(1);
+  PartsOf(game).digits.Press(1);
 
-  game.puzzle.LoadPuzzle(replay.givens);
-  game.puzzle.LoadSolution(replay.solution);
+  PartsOf(game).puzzle.LoadPuzzle(replay.givens);
+  PartsOf(game).puzzle.LoadSolution(replay.solution);
   // Givens come from the holder; the open cells keep what the last step gives them.
-  ReadBoardState(game.board, replay.steps.back());
+  ReadBoardState(PartsOf(game).board, replay.steps.back());
   game.LoadBoardFromHolder(false);
-  game.board.level = replay.level;
-  game.solvedBannerVisible = false;
+  PartsOf(game).board.level = replay.level;
+  PartsOf(game).solvedBannerVisible = false;
   game.RefreshBoard();
   game.SelectDigit(1);
-  game.board.HideOpenCands();
+  PartsOf(game).board.HideOpenCands();
   ShowLevel(game, replay.level);
 
   // The history is exactly the file's steps: whatever the refreshes above recorded goes.
-  game.history.Replace(replay.steps);
+  PartsOf(game).history.Replace(replay.steps);
   game.GoToLastStep();  // shows the last step as stored, in the mode it calls for
-  game.history.Replace(replay.steps);
-  game.history.UpdateStepButtons(false);
-  game.digits.exclusive = game.mode != OperationMode::PartCandidates;
+  PartsOf(game).history.Replace(replay.steps);
+  PartsOf(game).history.UpdateStepButtons(false);
+  PartsOf(game).digits.exclusive = PartsOf(game).mode != OperationMode::PartCandidates;
   RestartClock(game);
-  game.timedFromStart = false;
-  game.paused = false;
+  PartsOf(game).timedFromStart = false;
+  PartsOf(game).paused = false;
 }
 
 }  // namespace vexlo

@@ -7,6 +7,7 @@
 #include "game/board_walk.h"
 #include "game/file_message.h"
 #include "game/game_loading.h"
+#include "game/game_parts.h"
 #include "storage/candidate_fill.h"
 #include "storage/text_file.h"
 #include "storage/utf8.h"
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path GamesPath(const Game& game) { return fs::path(game.dataFolder) / kGamesFile; }
+fs::path GamesPath(const Game& game) { return fs::path(game.dataFolder()) / kGamesFile; }
 
 bool WriteGameFile(Game& game, const std::vector<std::string>& lines) {
   const FileResult written = WriteTextFile(GamesPath(game), lines);
@@ -28,13 +29,13 @@ bool WriteGameFile(Game& game, const std::vector<std::string>& lines) {
 // Candidates the program computed are dropped and shown again on request; candidates the
 // player edited are shown in "All Candidates"; pencil marks stay as they were written.
 void SelectModeForOpenedGame(Game& game) {
-  const CandidateFill fill = CandidateFillOf(game.board);
+  const CandidateFill fill = CandidateFillOf(PartsOf(game).board);
   if (fill == CandidateFill::Edited) {
     game.SetMode(OperationMode::AllCandidates);
     return;
   }
   if (fill == CandidateFill::Computed) {
-    ForEachCell(game.board, [](int, int, BoardCell& cell) {
+    ForEachCell(PartsOf(game).board, [](int, int, BoardCell& cell) {
       if (cell.state == CellState::Open) cell.digits.clear();
     });
   }
@@ -59,7 +60,7 @@ void SaveCurrentBoard(Game& game, const std::string& name, int level) {
     if (!game.prompt().AskYesNo(game.LangText("msg_frmsave_queryexits"))) return;
     DeleteGame(lines, name);
   }
-  AppendGame(lines, name, level, game.puzzle.GetSolution(), game.board);
+  AppendGame(lines, name, level, PartsOf(game).puzzle.GetSolution(), PartsOf(game).board);
   if (WriteGameFile(game, lines)) game.prompt().Tell(game.LangText("msg_frmsave_saved"));
 }
 
@@ -120,29 +121,29 @@ bool OpenSavedGame(Game& game, const std::string& name) {
   if (!game.MayLeaveGame()) return false;
   const Game::AutosaveHold hold(game);
   // The marks go with the old board; "Marking" stays as the player set it.
-  const bool marking = game.marking.on.checked;
+  const bool marking = PartsOf(game).marking.on.checked;
   ClearBoardForLoading(game);
-  game.marking.on.checked = marking;
-  game.board.level = saved->level;
-  game.puzzle.LoadSolution(saved->solution);
-  ApplySavedGame(*saved, game.board);
-  ForEachCell(game.board, [&game](int r, int c, const BoardCell& cell) {
-    game.puzzle.cell(r, c).given = cell.state == CellState::Fixed;
+  PartsOf(game).marking.on.checked = marking;
+  PartsOf(game).board.level = saved->level;
+  PartsOf(game).puzzle.LoadSolution(saved->solution);
+  ApplySavedGame(*saved, PartsOf(game).board);
+  ForEachCell(PartsOf(game).board, [&game](int r, int c, const BoardCell& cell) {
+    PartsOf(game).puzzle.cell(r, c).given = cell.state == CellState::Fixed;
   });
-  game.boardEnabled = true;
-  game.solvedBannerVisible = false;
+  PartsOf(game).boardEnabled = true;
+  PartsOf(game).solvedBannerVisible = false;
   // The mode is chosen before the history starts, so that its first step is what is shown.
   SelectModeForOpenedGame(game);
   game.RefreshBoard();
   game.SelectDigit(1);
-  game.digits.exclusive = true;
+  PartsOf(game).digits.exclusive = true;
   ShowLevel(game, saved->level);
   game.StartHistory();
-  game.history.DisableStepButtons();
-  game.history.AllowBranching(true);
+  PartsOf(game).history.DisableStepButtons();
+  PartsOf(game).history.AllowBranching(true);
   RestartClock(game);
-  game.timedFromStart = false;
-  game.paused = false;
+  PartsOf(game).timedFromStart = false;
+  PartsOf(game).paused = false;
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/solver.h"
 #include "game/board_walk.h"
+#include "game/game_parts.h"
 
 namespace vexlo {
 
@@ -53,7 +54,7 @@ SolutionAnswer LookUpSolution(const GameBoard& board, const PuzzleHolder& holder
 
 SolutionAnswer LookUpSolution(Game& game) {
   if (!game.prompt().AskYesNo(game.LangText("msg_solve"))) return {};
-  SolutionAnswer answer = LookUpSolution(game.board, game.puzzle);
+  SolutionAnswer answer = LookUpSolution(PartsOf(game).board, PartsOf(game).puzzle);
   if (answer.unsolvable) {
     game.prompt().Tell(game.LangText("msg_nosolve"));
   } else if (answer.show == SolutionShow::TwoSolutions) {

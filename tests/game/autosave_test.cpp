@@ -10,6 +10,7 @@
 
 #include "file_prompt_fixture.h"
 #include "game/board_walk.h"
+#include "game/game_parts.h"
 #include "game/last_game_session.h"
 #include "game/replay_commands.h"
 #include "game/saved_game_commands.h"
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
 
 struct AutosaveFixture : GameFixture {
   AutosaveFixture() { PlayPuzzle(game, kPuzzle, kSolution, OperationMode::PencilAndPaper); }
-  fs::path File(const char* name) const { return fs::path(game.dataFolder) / name; }
+  fs::path File(const char* name) const { return fs::path(game.dataFolder()) / name; }
 };
 
 // A game started in another run on the same data folder.
@@ -50,35 +51,35 @@ TEST(Autosave, EveryMoveIsWrittenAndContinueBringsBackClockModeAndMarks) {
     // Written by the move itself, no closing needed.
     NextRun next(f.root.path());
     ContinueLastGame(next.game);
-    EXPECT_EQ(next.game.board.cell(1, 3).digits, "4");
+    EXPECT_EQ(PartsOf(next.game).board.cell(1, 3).digits, "4");
     // A big number shows no pencil mark of its own digit beside it.
-    EXPECT_FALSE(next.game.board.cell(1, 3).panel(4).visible);
+    EXPECT_FALSE(PartsOf(next.game).board.cell(1, 3).panel(4).visible);
   }
 
-  f.game.clock.running = true;
-  f.game.clock.SetMilliseconds(754'300);
+  PartsOf(f.game).clock.running = true;
+  PartsOf(f.game).clock.SetMilliseconds(754'300);
   f.game.SetMode(OperationMode::PartCandidates);
   f.game.ToggleDigit(5);
-  f.game.marking.on.checked = true;
+  PartsOf(f.game).marking.on.checked = true;
   f.game.MarkColor(2, 2, 0, MouseButton::Left);
   f.game.MarkColor(9, 9, 3, MouseButton::Left);
-  f.game.marking.on.checked = false;
+  PartsOf(f.game).marking.on.checked = false;
   f.game.ClickCandidate(1, 4, 6, MouseButton::Right);  // a move after the marks
-  const std::vector<std::string> history = f.game.history.steps();
+  const std::vector<std::string> history = PartsOf(f.game).history.steps();
 
   NextRun next(f.root.path());
   ContinueLastGame(next.game);
   const Game& g = next.game;
-  EXPECT_EQ(g.history.steps(), history);
-  EXPECT_EQ(g.clock.Milliseconds(), 754'300);
-  EXPECT_TRUE(g.clock.running);
-  EXPECT_EQ(g.mode, OperationMode::PartCandidates);
-  EXPECT_EQ(g.digits.DownDigits(), f.game.digits.DownDigits());
-  EXPECT_EQ(g.marking.marks.at(2, 2, 0), f.game.marking.marks.at(2, 2, 0));
-  EXPECT_EQ(g.marking.marks.at(9, 9, 3), f.game.marking.marks.at(9, 9, 3));
-  EXPECT_NE(g.marking.marks.at(9, 9, 3), ColorMarks::kNoMark);
-  EXPECT_EQ(g.board.cell(2, 2).background, g.marking.marks.at(2, 2, 0));
-  EXPECT_EQ(WriteBoardState(g.board), WriteBoardState(f.game.board));
+  EXPECT_EQ(g.history().steps(), history);
+  EXPECT_EQ(g.clock().Milliseconds(), 754'300);
+  EXPECT_TRUE(g.clock().running);
+  EXPECT_EQ(g.mode(), OperationMode::PartCandidates);
+  EXPECT_EQ(g.digits().DownDigits(), PartsOf(f.game).digits.DownDigits());
+  EXPECT_EQ(g.marking().marks.at(2, 2, 0), PartsOf(f.game).marking.marks.at(2, 2, 0));
+  EXPECT_EQ(g.marking().marks.at(9, 9, 3), PartsOf(f.game).marking.marks.at(9, 9, 3));
+  EXPECT_NE(g.marking().marks.at(9, 9, 3), ColorMarks::kNoMark);
+  EXPECT_EQ(g.board().cell(2, 2).background, g.marking().marks.at(2, 2, 0));
+  EXPECT_EQ(WriteBoardState(g.board()), WriteBoardState(PartsOf(f.game).board));
   EXPECT_TRUE(next.prompt.messages.empty());
 }
 
@@ -86,13 +87,13 @@ TEST(Autosave, ALastGameWithoutItsSessionLoadsAsBefore) {
   AutosaveFixture f;
   f.game.SelectDigit(4);
   f.game.ClickCell(1, 3, MouseButton::Left);
-  f.game.clock.SetMilliseconds(60'000);
+  PartsOf(f.game).clock.SetMilliseconds(60'000);
   f.game.SaveOnClose();
   // The replay layout is untouched: today's reader takes the file as it is.
   std::vector<std::string> lines;
   ASSERT_TRUE(ReadTextFile(f.File(kLastGameFile), lines));
   ASSERT_TRUE(ParseReplay(lines));
-  EXPECT_EQ(lines.size(), 2 + f.game.history.steps().size());
+  EXPECT_EQ(lines.size(), 2 + PartsOf(f.game).history.steps().size());
 
   for (const char* change : {"missing", "from_another_game", "damaged"}) {
     const std::string kind = change;
@@ -103,8 +104,8 @@ TEST(Autosave, ALastGameWithoutItsSessionLoadsAsBefore) {
     if (kind == "damaged") WriteTextFile(f.File(kLastGameExtraFile), {"vexlo-session 1", "clock"});
     NextRun next(f.root.path());
     ContinueLastGame(next.game);
-    EXPECT_EQ(next.game.history.steps(), f.game.history.steps()) << kind;
-    EXPECT_EQ(next.game.clock.Milliseconds(), 0) << kind;
+    EXPECT_EQ(PartsOf(next.game).history.steps(), PartsOf(f.game).history.steps()) << kind;
+    EXPECT_EQ(PartsOf(next.game).clock.Milliseconds(), 0) << kind;
     EXPECT_TRUE(next.prompt.messages.empty()) << kind;
   }
 }
@@ -147,9 +148,9 @@ TEST(StartUp, ContinuesOnlyAnUnsolvedLastGame) {
   {
     NextRun next(f.root.path());
     EXPECT_TRUE(ContinueUnsolvedLastGame(next.game));
-    EXPECT_EQ(next.game.board.cell(1, 3).digits, "4");
+    EXPECT_EQ(PartsOf(next.game).board.cell(1, 3).digits, "4");
   }
-  ForEachCell(f.game.board, [](int r, int c, BoardCell& cell) {
+  ForEachCell(PartsOf(f.game).board, [](int r, int c, BoardCell& cell) {
     if (cell.state != CellState::Open) return;
     cell.state = CellState::BigNumber;
     cell.digits = SolutionDigit(r, c);
@@ -157,7 +158,7 @@ TEST(StartUp, ContinuesOnlyAnUnsolvedLastGame) {
   f.game.RefreshBoard();
   NextRun next(f.root.path());
   EXPECT_FALSE(ContinueUnsolvedLastGame(next.game));
-  EXPECT_FALSE(next.game.boardEnabled);
+  EXPECT_FALSE(PartsOf(next.game).boardEnabled);
   fs::remove(f.File(kLastGameFile));
   EXPECT_FALSE(ContinueUnsolvedLastGame(next.game));
 }
@@ -172,14 +173,15 @@ TEST(ConflictsAfterLoading, EveryClashIsRedWhicheverWayTheGameCameBack) {
   f.game.SelectDigit(8);
   f.game.ClickCell(5, 2, MouseButton::Left);
   SaveCurrentBoard(f.game, "clashes", 1);
-  f.prompt.files = {f.game.dataFolder + "replay/clashes.vxr"};
+  f.prompt.files = {PartsOf(f.game).dataFolder + "replay/clashes.vxr"};
   SaveReplay(f.game);
   const std::pair<int, int> clashing[] = {{1, 1}, {1, 3}, {4, 1}, {5, 2}};
 
   auto expectAllRed = [&](const Game& game, const char* how) {
     for (auto [row, col] : clashing) {
-      EXPECT_TRUE(game.board.cell(row, col).isError) << how << row << col;
-      EXPECT_EQ(game.board.cell(row, col).background, game.board.errorColor) << how << row << col;
+      EXPECT_TRUE(game.board().cell(row, col).isError) << how << row << col;
+      EXPECT_EQ(game.board().cell(row, col).background, game.board().errorColor)
+          << how << row << col;
     }
   };
   {
@@ -189,7 +191,7 @@ TEST(ConflictsAfterLoading, EveryClashIsRedWhicheverWayTheGameCameBack) {
   }
   {
     NextRun next(f.root.path());
-    ASSERT_TRUE(LoadReplayFile(next.game, f.game.dataFolder + "replay/clashes.vxr"));
+    ASSERT_TRUE(LoadReplayFile(next.game, PartsOf(f.game).dataFolder + "replay/clashes.vxr"));
     expectAllRed(next.game, "replay");
   }
   NextRun next(f.root.path());
@@ -213,7 +215,7 @@ TEST(Autosave, AKilledGameLosesAtMostTheMoveBeingMade) {
     game.Start(root.path().string());
     PlayPuzzle(game, kPuzzle, kSolution, OperationMode::PencilAndPaper);
     unsigned char moves = 0;
-    ForEachCell(game.board, [&](int r, int c, const BoardCell& cell) {
+    ForEachCell(game.board(), [&](int r, int c, const BoardCell& cell) {
       if (cell.state != CellState::Open) return;
       game.SelectDigit(SolutionDigit(r, c)[0] - '0');
       game.ClickCell(r, c, MouseButton::Left);
@@ -235,9 +237,9 @@ TEST(Autosave, AKilledGameLosesAtMostTheMoveBeingMade) {
 
   NextRun next(root.path());
   ContinueLastGame(next.game);
-  EXPECT_TRUE(next.game.boardEnabled);
-  EXPECT_GE(BigNumbers(next.game.board), kMovesHeard);
-  EXPECT_EQ(next.game.history.lastStep(), BigNumbers(next.game.board));
+  EXPECT_TRUE(PartsOf(next.game).boardEnabled);
+  EXPECT_GE(BigNumbers(PartsOf(next.game).board), kMovesHeard);
+  EXPECT_EQ(PartsOf(next.game).history.lastStep(), BigNumbers(PartsOf(next.game).board));
 }
 
 }  // namespace

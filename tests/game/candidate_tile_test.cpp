@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/candidate_tile.h"
+#include "game/game_parts.h"
 #include "game_fixture.h"
 #include "played_puzzle_fixture.h"
 #include "storage/board_state.h"
@@ -19,7 +20,7 @@ struct TileFixture : GameFixture {
     PlayPuzzle(game, kPuzzle, kSolution, mode);
     game.SelectDigit(1);
   }
-  BoardCell& cell(int row, int col) { return game.board.cell(row, col); }
+  BoardCell& cell(int row, int col) { return PartsOf(game).board.cell(row, col); }
   // The right click that opens the tile on an open cell holding `digits`.
   void OpenOn(int row, int col, const std::string& digits) {
     cell(row, col).digits = digits;
@@ -29,7 +30,7 @@ struct TileFixture : GameFixture {
   std::string Downs() const {
     std::string downs;
     for (int d = 1; d <= 9; ++d) {
-      if (game.tile.down[d - 1]) downs += static_cast<char>('0' + d);
+      if (game.tile().down[d - 1]) downs += static_cast<char>('0' + d);
     }
     return downs;
   }
@@ -38,9 +39,9 @@ struct TileFixture : GameFixture {
 TEST(CandidateTile, ButtonsShowTheCellsDigitsAndEveryToggleIsWrittenAtOnce) {
   TileFixture f;
   f.OpenOn(3, 1, "358");
-  ASSERT_TRUE(f.game.tile.visible);
-  EXPECT_EQ(f.game.tile.tileRow, 3);
-  EXPECT_EQ(f.game.tile.tileCol, 1);
+  ASSERT_TRUE(PartsOf(f.game).tile.visible);
+  EXPECT_EQ(PartsOf(f.game).tile.tileRow, 3);
+  EXPECT_EQ(PartsOf(f.game).tile.tileCol, 1);
   EXPECT_EQ(f.Downs(), "358");
 
   f.game.ToggleTileDigit(5);
@@ -51,7 +52,7 @@ TEST(CandidateTile, ButtonsShowTheCellsDigitsAndEveryToggleIsWrittenAtOnce) {
   for (int d = 1; d <= 9; ++d) {
     EXPECT_EQ(f.cell(3, 1).panel(d).visible, d == 2 || d == 3 || d == 8) << d;
   }
-  EXPECT_TRUE(f.game.tile.visible);  // toggles leave the tile open
+  EXPECT_TRUE(PartsOf(f.game).tile.visible);  // toggles leave the tile open
 }
 
 TEST(CandidateTile, ReleasingEveryButtonEmptiesTheCellWhichStaysOpen) {
@@ -71,7 +72,7 @@ TEST(CandidateTile, OtherKeysOnlyWriteTheButtonsAndPencilMarksAreNotAutomatic) {
   f.game.PressTileKey('A');
   EXPECT_EQ(f.cell(3, 1).digits, "7");
   EXPECT_EQ(f.cell(3, 1).candidatesAreAutomatic, 0);
-  EXPECT_TRUE(f.game.tile.visible);
+  EXPECT_TRUE(PartsOf(f.game).tile.visible);
 }
 
 TEST(CandidateTile, KeepsTheAutomaticFlagInTheCandidateModes) {
@@ -88,13 +89,13 @@ TEST(CandidateTile, AutomaticWritesTheFreeDigitsAndCloses) {
   const std::string puzzle = "120000000" + std::string(63, '0') + "000000009";
   PlayPuzzle(f.game, puzzle, "", OperationMode::PencilAndPaper);
   f.game.ClickCell(1, 9, Right);
-  const std::size_t steps = f.game.history.steps().size();
+  const std::size_t steps = PartsOf(f.game).history.steps().size();
   f.game.FillTileAutomatically();
-  EXPECT_EQ(f.game.board.cell(1, 9).digits, "345678");
-  EXPECT_FALSE(f.game.tile.visible);
-  EXPECT_FALSE(f.game.tile.tileOpen);
-  EXPECT_EQ(f.game.history.steps().size(), steps + 1);
-  EXPECT_EQ(f.game.history.steps().back(), WriteBoardState(f.game.board));
+  EXPECT_EQ(PartsOf(f.game).board.cell(1, 9).digits, "345678");
+  EXPECT_FALSE(PartsOf(f.game).tile.visible);
+  EXPECT_FALSE(PartsOf(f.game).tile.tileOpen);
+  EXPECT_EQ(PartsOf(f.game).history.steps().size(), steps + 1);
+  EXPECT_EQ(PartsOf(f.game).history.steps().back(), WriteBoardState(PartsOf(f.game).board));
 }
 
 struct EscapeCase {
@@ -108,14 +109,15 @@ class EscapeKey : public ::testing::TestWithParam<EscapeCase> {};
 TEST_P(EscapeKey, ClosesTheTileWithOneStepOnlyWhenTheCellChanged) {
   TileFixture f;
   f.OpenOn(3, 1, "12");
-  const std::size_t steps = f.game.history.steps().size();
+  const std::size_t steps = PartsOf(f.game).history.steps().size();
   for (int digit : GetParam().toggles) f.game.ToggleTileDigit(digit);
   f.game.PressTileKey(kTileKeyEscape);
-  EXPECT_FALSE(f.game.tile.visible);
-  EXPECT_FALSE(f.game.tile.tileOpen);
-  EXPECT_EQ(f.game.statusText, "");
-  EXPECT_EQ(f.game.history.steps().size(), steps + GetParam().newSteps);
-  EXPECT_EQ(f.game.history.steps()[f.game.history.currentStep()], WriteBoardState(f.game.board));
+  EXPECT_FALSE(PartsOf(f.game).tile.visible);
+  EXPECT_FALSE(PartsOf(f.game).tile.tileOpen);
+  EXPECT_EQ(PartsOf(f.game).statusText, "");
+  EXPECT_EQ(PartsOf(f.game).history.steps().size(), steps + GetParam().newSteps);
+  EXPECT_EQ(PartsOf(f.game).history.steps()[PartsOf(f.game).history.currentStep()],
+            WriteBoardState(PartsOf(f.game).board));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EscapeKey,
@@ -141,15 +143,15 @@ TEST_P(ActivatedMainWindow, ClosesTheTileAndSwallowsOnlyAClickOnACell) {
   TileFixture f;
   f.OpenOn(3, 1, "12");
   f.game.ToggleTileDigit(4);
-  const std::size_t steps = f.game.history.steps().size();
+  const std::size_t steps = PartsOf(f.game).history.steps().size();
   f.game.SetCellHover(1, 3, GetParam().overCell);
   f.game.CloseTileOnActivation();
-  EXPECT_FALSE(f.game.tile.visible);
-  EXPECT_EQ(f.game.history.steps().size(), steps + 1);  // the tile's edit
+  EXPECT_FALSE(PartsOf(f.game).tile.visible);
+  EXPECT_EQ(PartsOf(f.game).history.steps().size(), steps + 1);  // the tile's edit
 
   f.game.ClickCell(1, 3, Left);  // digit 1 is selected
   EXPECT_EQ(f.cell(1, 3).digits, GetParam().clickEnters ? "1" : "");
-  EXPECT_FALSE(f.game.tile.tileOpen);
+  EXPECT_FALSE(PartsOf(f.game).tile.tileOpen);
   f.game.ClickCell(1, 4, Left);
   EXPECT_EQ(f.cell(1, 4).digits, "1");  // the next click always works
 }
@@ -177,8 +179,8 @@ TEST(CandidateTile, ClosingTheWindowKeepsTheTilesEditInTheLastGame) {
   f.OpenOn(3, 1, "12");
   f.game.ToggleTileDigit(6);
   f.game.SaveOnClose();
-  EXPECT_FALSE(f.game.tile.visible);
-  EXPECT_EQ(f.game.history.steps().back(), WriteBoardState(f.game.board));
+  EXPECT_FALSE(PartsOf(f.game).tile.visible);
+  EXPECT_EQ(PartsOf(f.game).history.steps().back(), WriteBoardState(PartsOf(f.game).board));
   EXPECT_EQ(f.cell(3, 1).digits, "126");
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/board_walk.h"
+#include "game/game_parts.h"
 #include "game_fixture.h"
 #include "played_puzzle_fixture.h"
 #include "storage/board_state.h"
@@ -19,11 +20,11 @@ struct PlayFixture : GameFixture {
     PlayPuzzle(game, kPuzzle, kSolution, OperationMode::PencilAndPaper);
     game.SelectDigit(1);
   }
-  BoardCell& cell(int row, int col) { return game.board.cell(row, col); }
+  BoardCell& cell(int row, int col) { return PartsOf(game).board.cell(row, col); }
   void Select(int digit) { game.SelectDigit(digit); }
   // Every open cell but (row, col) takes its solution digit as a big number.
   void FillAllBut(int row, int col) {
-    ForEachCell(game.board, [&](int r, int c, BoardCell& puzzleCell) {
+    ForEachCell(PartsOf(game).board, [&](int r, int c, BoardCell& puzzleCell) {
       if (puzzleCell.state != CellState::Open || (r == row && c == col)) return;
       puzzleCell.state = CellState::BigNumber;
       puzzleCell.digits = SolutionDigit(r, c);
@@ -34,7 +35,7 @@ struct PlayFixture : GameFixture {
 std::string Downs(const Game& game) {
   std::string downs;
   for (int d = 1; d <= 9; ++d) {
-    if (game.digits.IsDown(d)) downs += static_cast<char>('0' + d);
+    if (game.digits().IsDown(d)) downs += static_cast<char>('0' + d);
   }
   return downs;
 }
@@ -46,12 +47,12 @@ TEST(PencilAndPaper, LeftClickWritesTheSelectedDigitAndRightClickClearsIt) {
   f.game.ClickCell(1, 3, Left);
   EXPECT_EQ(f.cell(1, 3).state, CellState::BigNumber);
   EXPECT_EQ(f.cell(1, 3).digits, "5");
-  EXPECT_EQ(f.game.digitCounters[4].placed, 4);  // three given fives and this one
+  EXPECT_EQ(PartsOf(f.game).digitCounters[4].placed, 4);  // three given fives and this one
 
   f.game.ClickCell(1, 3, Right);
   EXPECT_EQ(f.cell(1, 3).state, CellState::Open);
   EXPECT_EQ(f.cell(1, 3).digits, "");
-  EXPECT_FALSE(f.game.tile.tileOpen);
+  EXPECT_FALSE(PartsOf(f.game).tile.tileOpen);
 }
 
 struct NoEffectCase {
@@ -74,12 +75,12 @@ TEST(CellClicks, ThatCannotApplyChangeNothingAndAddNoStep) {
     SCOPED_TRACE(c.name);
     PlayFixture f;
     f.game.SetMode(c.mode);
-    if (!c.digitSelected) f.game.digits.ReleaseAll();
-    const std::string before = WriteBoardState(f.game.board);
-    const std::size_t steps = f.game.history.steps().size();
+    if (!c.digitSelected) PartsOf(f.game).digits.ReleaseAll();
+    const std::string before = WriteBoardState(PartsOf(f.game).board);
+    const std::size_t steps = PartsOf(f.game).history.steps().size();
     f.game.ClickCell(c.row, c.col, c.button);
-    EXPECT_EQ(WriteBoardState(f.game.board), before);
-    EXPECT_EQ(f.game.history.steps().size(), steps);
+    EXPECT_EQ(WriteBoardState(PartsOf(f.game).board), before);
+    EXPECT_EQ(PartsOf(f.game).history.steps().size(), steps);
   }
 }
 
@@ -91,18 +92,18 @@ TEST(CandidateModes, AnyButtonTakesABigNumberBackToItsPeers) {
     f.game.ClickCandidate(1, 3, 4, Left);
     ASSERT_EQ(f.cell(1, 3).digits, "4");
     ASSERT_EQ(f.cell(2, 2).digits.find('4'), std::string::npos);
-    const std::size_t steps = f.game.history.steps().size();
+    const std::size_t steps = PartsOf(f.game).history.steps().size();
 
     f.game.ClickCell(1, 3, button);
     EXPECT_EQ(f.cell(1, 3).state, CellState::Open);
-    EXPECT_EQ(f.cell(1, 3).digits, f.game.board.FreeDigits(1, 3));
+    EXPECT_EQ(f.cell(1, 3).digits, PartsOf(f.game).board.FreeDigits(1, 3));
     for (const auto& [r, c] : GameBoard::PeersOf(1, 3)) {
       const BoardCell& peer = f.cell(r, c);
       if (peer.state != CellState::Open) continue;
-      const bool possible = f.game.board.FreeDigits(r, c).find('4') != std::string::npos;
+      const bool possible = PartsOf(f.game).board.FreeDigits(r, c).find('4') != std::string::npos;
       EXPECT_EQ(peer.digits.find('4') != std::string::npos, possible) << r << c;
     }
-    EXPECT_EQ(f.game.history.steps().size(), steps + 1);
+    EXPECT_EQ(PartsOf(f.game).history.steps().size(), steps + 1);
   }
 }
 
@@ -110,7 +111,7 @@ TEST(CandidatePanels, LeftClickPlacesTheDigitAndAutoUpdateClearsThePeers) {
   for (bool autoUpdate : {true, false}) {
     SCOPED_TRACE(autoUpdate);
     PlayFixture f;
-    f.game.autoUpdateCandidates.checked = autoUpdate;
+    PartsOf(f.game).autoUpdateCandidates.checked = autoUpdate;
     f.game.SetMode(OperationMode::AllCandidates);
     ASSERT_NE(f.cell(2, 2).digits.find('4'), std::string::npos);
     f.game.ClickCandidate(1, 3, 4, Left);
@@ -133,14 +134,14 @@ TEST(CandidatePanels, RightClickRemovesOnlyThatDigitKeepingTheOrder) {
 TEST(ModeSwitch, ToPencilDropsComputedCandidatesWithoutAQuestion) {
   PlayFixture f;
   f.game.SetMode(OperationMode::AllCandidates);
-  ASSERT_EQ(f.cell(1, 3).digits, f.game.board.FreeDigits(1, 3));
+  ASSERT_EQ(f.cell(1, 3).digits, PartsOf(f.game).board.FreeDigits(1, 3));
   ASSERT_TRUE(f.game.ConfirmSwitchToPencilAndPaper());
   f.game.SetMode(OperationMode::PencilAndPaper);
   EXPECT_TRUE(f.prompt.questions.empty());
-  EXPECT_FALSE(AnyCell(f.game.board, [](const BoardCell& c) {
+  EXPECT_FALSE(AnyCell(PartsOf(f.game).board, [](const BoardCell& c) {
     return c.state == CellState::Open && !c.digits.empty();
   }));
-  EXPECT_FALSE(f.game.autoUpdateCandidates.enabled);
+  EXPECT_FALSE(PartsOf(f.game).autoUpdateCandidates.enabled);
 }
 
 TEST(ModeSwitch, EditedCandidatesAskFirstAndNoKeepsThem) {
@@ -149,7 +150,7 @@ TEST(ModeSwitch, EditedCandidatesAskFirstAndNoKeepsThem) {
     PlayFixture f;
     f.game.SetMode(OperationMode::AllCandidates);
     f.game.ClickCandidate(1, 3, f.cell(1, 3).digits.back() - '0', Right);
-    const std::string edited = WriteBoardState(f.game.board);
+    const std::string edited = WriteBoardState(PartsOf(f.game).board);
     f.prompt.answers = {yes};
 
     const bool goOn = f.game.ConfirmSwitchToPencilAndPaper();
@@ -159,11 +160,11 @@ TEST(ModeSwitch, EditedCandidatesAskFirstAndNoKeepsThem) {
     EXPECT_EQ(f.prompt.captions, std::vector<std::string>{"提示"});
     EXPECT_EQ(goOn, yes);
     if (yes) {
-      EXPECT_EQ(f.game.mode, OperationMode::PencilAndPaper);
+      EXPECT_EQ(PartsOf(f.game).mode, OperationMode::PencilAndPaper);
       EXPECT_EQ(f.cell(1, 3).digits, "");
     } else {
-      EXPECT_EQ(f.game.mode, OperationMode::AllCandidates);
-      EXPECT_EQ(WriteBoardState(f.game.board), edited);
+      EXPECT_EQ(PartsOf(f.game).mode, OperationMode::AllCandidates);
+      EXPECT_EQ(WriteBoardState(PartsOf(f.game).board), edited);
     }
   }
 }
@@ -174,14 +175,14 @@ TEST(ModeSwitch, CandidateFillRecomputesOnlyWhenACellIsEmpty) {
   for (bool oneEmpty : {false, true}) {
     SCOPED_TRACE(oneEmpty);
     PlayFixture f;
-    ForEachCell(f.game.board, [](int, int, BoardCell& c) {
+    ForEachCell(PartsOf(f.game).board, [](int, int, BoardCell& c) {
       if (c.state == CellState::Open) c.digits = "59";
     });
     if (oneEmpty) f.cell(9, 9).digits.clear();
     f.game.SetMode(OperationMode::AllCandidates);
-    ForEachCell(f.game.board, [&](int r, int c, const BoardCell& puzzleCell) {
+    ForEachCell(PartsOf(f.game).board, [&](int r, int c, const BoardCell& puzzleCell) {
       if (puzzleCell.state != CellState::Open) return;
-      const std::string free = f.game.board.FreeDigits(r, c);
+      const std::string free = PartsOf(f.game).board.FreeDigits(r, c);
       std::string reduced;
       for (char d : std::string("59")) {
         if (free.find(d) != std::string::npos) reduced += d;
@@ -193,18 +194,19 @@ TEST(ModeSwitch, CandidateFillRecomputesOnlyWhenACellIsEmpty) {
 
 TEST(SolvingThePuzzle, ACellClickSolvesStopsTheClockAndClosesTheBranchButtons) {
   PlayFixture f;
-  f.game.clock.running = true;
+  PartsOf(f.game).clock.running = true;
   f.game.StartBranch();
   f.FillAllBut(1, 3);
   f.Select(4);
-  f.game.clock.SetMilliseconds(69000);
+  PartsOf(f.game).clock.SetMilliseconds(69000);
   f.game.ClickCell(1, 3, Left);
   // The message also tells the time the clock stopped at.
   EXPECT_EQ(f.prompt.messages, std::vector<std::string>{"Puzzle solved\nTime: 0:01:09"});
-  EXPECT_TRUE(f.game.solvedBannerVisible);
-  EXPECT_FALSE(f.game.clock.running);
-  EXPECT_FALSE(f.game.history.buttons.startBranch || f.game.history.buttons.acceptBranch ||
-               f.game.history.buttons.rejectBranch);
+  EXPECT_TRUE(PartsOf(f.game).solvedBannerVisible);
+  EXPECT_FALSE(PartsOf(f.game).clock.running);
+  EXPECT_FALSE(PartsOf(f.game).history.buttons.startBranch ||
+               PartsOf(f.game).history.buttons.acceptBranch ||
+               PartsOf(f.game).history.buttons.rejectBranch);
 }
 
 TEST(SolvingThePuzzle, ACandidatePanelSolvesAndLeavesTheBranchButtons) {
@@ -215,7 +217,8 @@ TEST(SolvingThePuzzle, ACandidatePanelSolvesAndLeavesTheBranchButtons) {
   f.cell(1, 3).digits = "4";
   f.game.ClickCandidate(1, 3, 4, Left);
   EXPECT_EQ(f.prompt.messages, std::vector<std::string>{"Puzzle solved"});
-  EXPECT_TRUE(f.game.history.buttons.acceptBranch && f.game.history.buttons.rejectBranch);
+  EXPECT_TRUE(PartsOf(f.game).history.buttons.acceptBranch &&
+              PartsOf(f.game).history.buttons.rejectBranch);
 }
 
 TEST(SolvingThePuzzle, AFullBoardWithAClashIsNotSolved) {
@@ -227,11 +230,11 @@ TEST(SolvingThePuzzle, AFullBoardWithAClashIsNotSolved) {
   // The new 7 and every 7 it clashes with are red, and nothing else.
   EXPECT_TRUE(f.cell(1, 3).isError);
   int errors = 0;
-  ForEachCell(f.game.board, [&](int r, int c, const BoardCell& puzzleCell) {
+  ForEachCell(PartsOf(f.game).board, [&](int r, int c, const BoardCell& puzzleCell) {
     if (!puzzleCell.isError) return;
     ++errors;
     EXPECT_EQ(puzzleCell.digits, "7") << r << c;
-    EXPECT_EQ(puzzleCell.background, f.game.board.errorColor) << r << c;
+    EXPECT_EQ(puzzleCell.background, PartsOf(f.game).board.errorColor) << r << c;
   });
   EXPECT_GE(errors, 2);
 }
@@ -239,12 +242,12 @@ TEST(SolvingThePuzzle, AFullBoardWithAClashIsNotSolved) {
 TEST(CandidateTile, OpensOnARightClickAndTheNextCellClickOnlyClosesIt) {
   PlayFixture f;
   f.game.ClickCell(1, 3, Right);
-  EXPECT_TRUE(f.game.tile.tileOpen);
-  EXPECT_EQ(f.game.statusText, f.game.LangText("howtoclosetile"));
-  const std::string before = WriteBoardState(f.game.board);
+  EXPECT_TRUE(PartsOf(f.game).tile.tileOpen);
+  EXPECT_EQ(PartsOf(f.game).statusText, f.game.LangText("howtoclosetile"));
+  const std::string before = WriteBoardState(PartsOf(f.game).board);
   f.game.ClickCell(1, 4, Left);
-  EXPECT_FALSE(f.game.tile.tileOpen);
-  EXPECT_EQ(WriteBoardState(f.game.board), before);
+  EXPECT_FALSE(PartsOf(f.game).tile.tileOpen);
+  EXPECT_EQ(WriteBoardState(PartsOf(f.game).board), before);
   f.game.ClickCell(1, 4, Left);
   EXPECT_EQ(f.cell(1, 4).digits, "1");
 }
@@ -252,10 +255,10 @@ TEST(CandidateTile, OpensOnARightClickAndTheNextCellClickOnlyClosesIt) {
 TEST(Highlight, MarksPlacedCellsOfTheSelectedDigit) {
   PlayFixture f;
   f.Select(5);
-  EXPECT_EQ(f.cell(1, 1).background, f.game.board.highlightColor);
-  EXPECT_EQ(f.cell(1, 2).background, f.game.board.BoxColor(1, 2));
+  EXPECT_EQ(f.cell(1, 1).background, PartsOf(f.game).board.highlightColor);
+  EXPECT_EQ(f.cell(1, 2).background, PartsOf(f.game).board.BoxColor(1, 2));
   f.Select(3);
-  EXPECT_EQ(f.cell(1, 1).background, f.game.board.BoxColor(1, 1));
+  EXPECT_EQ(f.cell(1, 1).background, PartsOf(f.game).board.BoxColor(1, 1));
 }
 
 TEST(DigitButtons, RightClicksInPartCandidatesSelectSeveralDigits) {
@@ -265,7 +268,7 @@ TEST(DigitButtons, RightClicksInPartCandidatesSelectSeveralDigits) {
   f.game.ToggleDigit(5);
   f.game.ToggleDigit(7);
   EXPECT_EQ(Downs(f.game), "357");
-  EXPECT_EQ(f.game.digits.Selected(), 0);
+  EXPECT_EQ(PartsOf(f.game).digits.Selected(), 0);
   EXPECT_EQ(f.game.DisplayDigitSet(), "357");
   f.game.ToggleDigit(3);
   f.game.ToggleDigit(5);
@@ -295,8 +298,8 @@ TEST(DigitButtons, TabMovesToTheNextDigit) {
     SCOPED_TRACE(c.downs);
     PlayFixture f;
     f.game.SetMode(OperationMode::PartCandidates);
-    f.game.digits.ReleaseAll();
-    for (char d : c.downs) f.game.digits.Press(d - '0');
+    PartsOf(f.game).digits.ReleaseAll();
+    for (char d : c.downs) PartsOf(f.game).digits.Press(d - '0');
     f.game.TabKey();
     EXPECT_EQ(Downs(f.game), c.after);
   }
@@ -308,7 +311,7 @@ TEST(DigitButtons, DigitKeysSelectInEveryMode) {
     PlayFixture f;
     f.game.SetMode(mode);
     f.game.DigitKey(7);
-    EXPECT_EQ(f.game.digits.Selected(), 7);
+    EXPECT_EQ(PartsOf(f.game).digits.Selected(), 7);
   }
 }
 
@@ -338,23 +341,23 @@ TEST(StatusHints, FollowTheModeTheCellAndMarking) {
     f.game.ShowStatusHelp("before");
     f.game.SetCellHover(c.row, c.col, true);
     EXPECT_TRUE(f.cell(c.row, c.col).hovered);
-    EXPECT_EQ(f.game.statusText, c.key == nullptr ? "before" : f.game.LangText(c.key))
+    EXPECT_EQ(PartsOf(f.game).statusText, c.key == nullptr ? "before" : f.game.LangText(c.key))
         << static_cast<int>(c.mode) << c.col << c.bigNumber;
   }
   PlayFixture f;
-  f.game.marking.on.checked = true;
+  PartsOf(f.game).marking.on.checked = true;
   f.game.SetCellHover(1, 1, true);
-  EXPECT_EQ(f.game.statusText, f.game.LangText("msg_color"));
-  f.game.marking.on.checked = false;
+  EXPECT_EQ(PartsOf(f.game).statusText, f.game.LangText("msg_color"));
+  PartsOf(f.game).marking.on.checked = false;
   f.game.SetPanelHover(1, 3, 2, true);
-  EXPECT_EQ(f.game.statusText, f.game.LangText("msg_notcolor"));
+  EXPECT_EQ(PartsOf(f.game).statusText, f.game.LangText("msg_notcolor"));
   f.game.SetPanelHover(1, 3, 2, false);
   EXPECT_FALSE(f.cell(1, 3).panel(2).hovered);
   f.game.LeaveBoard();  // the explanation does not outlive the pointer's stay
-  EXPECT_EQ(f.game.statusText, "");
+  EXPECT_EQ(PartsOf(f.game).statusText, "");
   f.game.ShowStatusHelp(f.game.LangText("howtoclosetile"));
   f.game.LeaveBoard();  // the open tile's help stays
-  EXPECT_EQ(f.game.statusText, f.game.LangText("howtoclosetile"));
+  EXPECT_EQ(PartsOf(f.game).statusText, f.game.LangText("howtoclosetile"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/board_walk.h"
+#include "game/game_parts.h"
 #include "game/play_settings.h"
 #include "game_fixture.h"
 #include "played_puzzle_fixture.h"
@@ -14,19 +15,19 @@ namespace {
 struct SolveFixture : GameFixture {
   MemoryKeyValueStore store;
   SolveFixture() {
-    game.settings = &store;
+    PartsOf(game).settings = &store;
     PlayPuzzle(game, kPuzzle, kSolution, OperationMode::PencilAndPaper);
-    game.board.level = 3;
-    game.timedFromStart = true;
-    game.clock.running = true;
-    ForEachCell(game.board, [](int r, int c, BoardCell& cell) {
+    PartsOf(game).board.level = 3;
+    PartsOf(game).timedFromStart = true;
+    PartsOf(game).clock.running = true;
+    ForEachCell(PartsOf(game).board, [](int r, int c, BoardCell& cell) {
       if (cell.state != CellState::Open || (r == 1 && c == 3)) return;
       cell.state = CellState::BigNumber;
       cell.digits = SolutionDigit(r, c);
     });
   }
   void Solve(std::int64_t ms) {
-    game.clock.SetMilliseconds(ms);
+    PartsOf(game).clock.SetMilliseconds(ms);
     game.SelectDigit(4);
     game.ClickCell(1, 3, MouseButton::Left);
   }
@@ -36,7 +37,7 @@ TEST(Pause, StopsTheClockOnlyOfARunningGame) {
   SolveFixture f;
   EXPECT_TRUE(f.game.ClockTicking());
   f.game.TogglePause();
-  EXPECT_TRUE(f.game.paused);
+  EXPECT_TRUE(PartsOf(f.game).paused);
   EXPECT_FALSE(f.game.ClockTicking());
   f.game.TogglePause();
   EXPECT_TRUE(f.game.ClockTicking());
@@ -46,10 +47,10 @@ TEST(Pause, StopsTheClockOnlyOfARunningGame) {
 
   f.Solve(1000);  // a solved game's clock stands: nothing to pause
   f.game.TogglePause();
-  EXPECT_FALSE(f.game.paused);
+  EXPECT_FALSE(PartsOf(f.game).paused);
   GameFixture empty;  // nor before the first game
   empty.game.TogglePause();
-  EXPECT_FALSE(empty.game.paused);
+  EXPECT_FALSE(PartsOf(empty.game).paused);
 }
 
 TEST(Statistics, ASolveCountsOnceAndTellsTheTimeAndANewBest) {
@@ -74,13 +75,13 @@ TEST(Statistics, ASolveCountsOnceAndTellsTheTimeAndANewBest) {
 
 TEST(Statistics, OnlyGamesTimedFromTheirStartCount) {
   SolveFixture replayed;  // a replay or saved game starts its clock at zero half-way through
-  replayed.game.timedFromStart = false;
+  PartsOf(replayed.game).timedFromStart = false;
   replayed.Solve(5000);
   EXPECT_EQ(replayed.prompt.messages.back(), "Puzzle solved\nTime: 0:00:05");
   EXPECT_TRUE(replayed.store.values.empty());
 
   SolveFixture unknown;  // a puzzle of one's own has no level to count for
-  unknown.game.board.level = 5;
+  PartsOf(unknown.game).board.level = 5;
   unknown.Solve(5000);
   EXPECT_TRUE(unknown.store.values.empty());
 

@@ -4,6 +4,7 @@
 
 #include "game/board_walk.h"
 #include "game/error_check.h"
+#include "game/game_parts.h"
 #include "game/replay_commands.h"
 #include "game/saved_game_commands.h"
 #include "game_fixture.h"
@@ -23,16 +24,16 @@ struct MarkingFixture : GameFixture {
   MarkingFixture() {
     PlayPuzzle(game, kPuzzle, kSolution, OperationMode::AllCandidates);
     game.SelectDigit(1);
-    game.marking.on.checked = true;
+    PartsOf(game).marking.on.checked = true;
   }
-  BoardCell& cell(int row, int col) { return game.board.cell(row, col); }
-  Color mark(int row, int col, int part) const { return game.marking.marks.at(row, col, part); }
+  BoardCell& cell(int row, int col) { return PartsOf(game).board.cell(row, col); }
+  Color mark(int row, int col, int part) const { return game.marking().marks.at(row, col, part); }
   // An entry elsewhere on the board, which repaints every colour.
   void EnterElsewhere() {
-    const bool marking = game.marking.on.checked;
-    game.marking.on.checked = false;
+    const bool marking = PartsOf(game).marking.on.checked;
+    PartsOf(game).marking.on.checked = false;
     game.ClickCandidate(9, 1, SolutionDigit(9, 1)[0] - '0', Left);
-    game.marking.on.checked = marking;
+    PartsOf(game).marking.on.checked = marking;
   }
   int MarkCount() const {
     int count = 0;
@@ -54,14 +55,14 @@ TEST(Marks, NoMarkingColourIsTheErrorColour) {
 
 TEST(MarkCell, PaintsAGivenYellowWithoutAnEntryOrAHistoryStep) {
   MarkingFixture f;
-  const std::vector<std::string> history = f.game.history.steps();
-  const std::string board = WriteBoardState(f.game.board);
+  const std::vector<std::string> history = PartsOf(f.game).history.steps();
+  const std::string board = WriteBoardState(PartsOf(f.game).board);
   f.game.ClickCell(1, 1, Left);
   EXPECT_EQ(f.cell(1, 1).background, kYellow);
   EXPECT_EQ(f.mark(1, 1, 0), kYellow);
   for (int d = 1; d <= 9; ++d) EXPECT_EQ(f.mark(1, 1, d), kYellow) << d;
-  EXPECT_EQ(WriteBoardState(f.game.board), board);
-  EXPECT_EQ(f.game.history.steps(), history);
+  EXPECT_EQ(WriteBoardState(PartsOf(f.game).board), board);
+  EXPECT_EQ(PartsOf(f.game).history.steps(), history);
   EXPECT_EQ(f.MarkCount(), 10);
 
   f.EnterElsewhere();
@@ -70,12 +71,12 @@ TEST(MarkCell, PaintsAGivenYellowWithoutAnEntryOrAHistoryStep) {
 
 TEST(MarkCell, ARightClickOnTheCellRemovesItsOwnAndItsPanelsMarks) {
   MarkingFixture f;
-  f.game.marking.colorIndex = 9;
+  PartsOf(f.game).marking.colorIndex = 9;
   f.game.ClickCandidate(1, 3, 2, Left);
   EXPECT_EQ(f.mark(1, 3, 2), kRed);
   EXPECT_EQ(f.mark(1, 3, 0), ColorMarks::kNoMark);
 
-  f.game.marking.colorIndex = kDefaultMarkingColorIndex;
+  PartsOf(f.game).marking.colorIndex = kDefaultMarkingColorIndex;
   f.game.ClickCell(1, 3, Left);  // overwrites the panel's red
   EXPECT_EQ(f.mark(1, 3, 2), kYellow);
 
@@ -90,7 +91,7 @@ TEST(MarkCell, ARightClickOnTheCellRemovesItsOwnAndItsPanelsMarks) {
 TEST(MarkPanel, RightClickGivesThePanelItsCellsCurrentColour) {
   MarkingFixture f;
   f.game.ClickCell(1, 3, Left);
-  f.game.marking.colorIndex = 9;
+  PartsOf(f.game).marking.colorIndex = 9;
   f.game.ClickCandidate(1, 3, 4, Left);
   EXPECT_EQ(f.cell(1, 3).panel(4).background, kRed);
   EXPECT_EQ(f.cell(1, 3).background, kYellow);
@@ -119,7 +120,7 @@ class BoardColorMark : public ::testing::TestWithParam<BoardColorCase> {};
 
 TEST_P(BoardColorMark, IsRememberedUnlessABoxShade) {
   MarkingFixture f;
-  f.game.board.*GetParam().field = kYellow;
+  PartsOf(f.game).board.*GetParam().field = kYellow;
   f.game.RepaintColors();
   f.game.ClickCell(2, 2, Left);                 // a cell of box 1: neither selected nor wrong
   EXPECT_EQ(f.cell(2, 2).background, kYellow);  // painted for the moment in any case
@@ -138,12 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Marks, AHighlightInTheMarkingColourIsNotTakenForAMark) {
   MarkingFixture f;
-  f.game.board.highlightColor = kYellow;
+  PartsOf(f.game).board.highlightColor = kYellow;
   f.game.RepaintColors();
   ASSERT_EQ(f.cell(2, 4).background, kYellow);  // the given 1 of B4, highlighted
   f.game.ClickCell(5, 2, Left);
   EXPECT_EQ(f.MarkCount(), 10);
-  f.game.marking.on.checked = false;
+  PartsOf(f.game).marking.on.checked = false;
   f.game.SelectDigit(8);
   EXPECT_EQ(f.cell(2, 4).background, f.game.BaseColor(2, 4));
   EXPECT_EQ(f.cell(5, 2).background, kYellow);
@@ -152,7 +153,7 @@ TEST(Marks, AHighlightInTheMarkingColourIsNotTakenForAMark) {
 TEST(Marks, StayThroughHistoryWalksAndModeSwitches) {
   MarkingFixture f;
   f.game.ClickCell(1, 3, Left);
-  f.game.marking.on.checked = false;
+  PartsOf(f.game).marking.on.checked = false;
   f.game.ClickCandidate(1, 4, 6, Left);
   f.game.ClickCandidate(2, 2, 7, Left);
   f.game.GoToFirstStep();
@@ -171,7 +172,7 @@ TEST(Marks, ClearMarkingRemovesEveryMarkAndKeepsMarkingChecked) {
   f.game.ClickCandidate(5, 5, 1, Left);
   f.game.ClearMarking();
   EXPECT_EQ(f.MarkCount(), 0);
-  EXPECT_TRUE(f.game.marking.on.checked);
+  EXPECT_TRUE(PartsOf(f.game).marking.on.checked);
   EXPECT_EQ(f.cell(1, 1).background, f.game.BaseColor(1, 1));
 }
 
@@ -189,7 +190,7 @@ TEST_P(LoadingAGame, RemovesTheMarks) {
   f.game.ClickCell(1, 3, Left);
   GetParam().load(f.game);
   EXPECT_EQ(f.MarkCount(), 0);
-  EXPECT_EQ(f.game.marking.on.checked, GetParam().markingAfter);
+  EXPECT_EQ(PartsOf(f.game).marking.on.checked, GetParam().markingAfter);
   EXPECT_EQ(f.cell(1, 3).background, f.game.BaseColor(1, 3));
 }
 

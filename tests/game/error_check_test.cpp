@@ -5,6 +5,7 @@
 #include <array>
 
 #include "game/error_check.h"
+#include "game/game_parts.h"
 #include "game_fixture.h"
 #include "played_puzzle_fixture.h"
 #include "storage/board_state.h"
@@ -27,7 +28,7 @@ TEST(ErrorCheck, CleanBoardIsToldInEveryMode) {
     SCOPED_TRACE(static_cast<int>(mode));
     GameFixture f;
     PlayPuzzle(f.game, kPuzzle, kSolution, mode);
-    BoardCell& placed = f.game.board.cell(1, 3);
+    BoardCell& placed = PartsOf(f.game).board.cell(1, 3);
     placed.state = CellState::BigNumber;
     placed.digits = SolutionDigit(1, 3);
     const ErrorCheckResult result = CheckForErrors(f.game);
@@ -39,16 +40,16 @@ TEST(ErrorCheck, CleanBoardIsToldInEveryMode) {
 TEST(ErrorCheck, WrongBigNumberTurnsRedWithoutAMessage) {
   GameFixture f;
   PlayPuzzle(f.game, kPuzzle, kSolution, OperationMode::AllCandidates);
-  BoardCell& wrong = f.game.board.cell(1, 3);
+  BoardCell& wrong = PartsOf(f.game).board.cell(1, 3);
   wrong.state = CellState::BigNumber;
   wrong.digits = "1";  // the solution has 4
-  const std::string before = WriteBoardState(f.game.board);
+  const std::string before = WriteBoardState(PartsOf(f.game).board);
 
   EXPECT_EQ(CheckForErrors(f.game).wrongCells, 1);
   EXPECT_TRUE(f.prompt.messages.empty());
   EXPECT_EQ(wrong.background, kCheckErrorColor);
-  EXPECT_EQ(WriteBoardState(f.game.board), before);  // states and texts untouched
-  EXPECT_NE(f.game.board.cell(1, 4).background, kCheckErrorColor);
+  EXPECT_EQ(WriteBoardState(PartsOf(f.game).board), before);  // states and texts untouched
+  EXPECT_NE(PartsOf(f.game).board.cell(1, 4).background, kCheckErrorColor);
 }
 
 TEST(ErrorCheck, CandidatesLackingTheSolutionDigitAreCheckedOnlyInCandidateModes) {
@@ -62,7 +63,7 @@ TEST(ErrorCheck, CandidatesLackingTheSolutionDigitAreCheckedOnlyInCandidateModes
     SCOPED_TRACE(static_cast<int>(c.mode));
     GameFixture f;
     PlayPuzzle(f.game, kPuzzle, kSolution, c.mode);
-    BoardCell& cell = f.game.board.cell(1, 3);  // solution 4
+    BoardCell& cell = PartsOf(f.game).board.cell(1, 3);  // solution 4
     cell.state = CellState::Open;
     cell.digits = "12";
     const Color background = cell.background;
@@ -78,10 +79,10 @@ TEST(ErrorCheck, OpenCellWithOneDigitCountsAsPlaced) {
     SCOPED_TRACE(static_cast<int>(mode));
     GameFixture f;
     PlayPuzzle(f.game, kPuzzle, kSolution, mode);
-    BoardCell& right = f.game.board.cell(1, 3);
+    BoardCell& right = PartsOf(f.game).board.cell(1, 3);
     right.state = CellState::Open;
     right.digits = SolutionDigit(1, 3);
-    BoardCell& wrong = f.game.board.cell(1, 4);  // solution 6
+    BoardCell& wrong = PartsOf(f.game).board.cell(1, 4);  // solution 6
     wrong.state = CellState::Open;
     wrong.digits = "2";
     EXPECT_EQ(CheckForErrors(f.game).wrongCells, 1);
@@ -94,8 +95,8 @@ TEST(ErrorCheck, OpenCellWithOneDigitCountsAsPlaced) {
 TEST(ErrorCheck, CellsWithoutAKnownSolutionAreNeverCalledWrong) {
   GameFixture f;
   PlayPuzzle(f.game, kPuzzle, {}, OperationMode::AllCandidates);  // typed in
-  f.game.board.cell(1, 3).state = CellState::BigNumber;
-  f.game.board.cell(1, 3).digits = "1";
+  PartsOf(f.game).board.cell(1, 3).state = CellState::BigNumber;
+  PartsOf(f.game).board.cell(1, 3).digits = "1";
   EXPECT_EQ(CheckForErrors(f.game).wrongCells, 0);
   EXPECT_EQ(f.prompt.messages, std::vector<std::string>{"No error found."});
 }

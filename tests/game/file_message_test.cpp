@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "file_prompt_fixture.h"
+#include "game/game_parts.h"
 #include "game/saved_game_commands.h"
 #include "settings/language_active.h"
 
@@ -56,7 +57,7 @@ TEST(FileMessage, AReadOnlyGamesFileIsKeptAndTheSaveRefused) {
   FileGameFixture f;
   f.game.NewGame(1);
   SaveCurrentBoard(f.game, "mine", 1);
-  const fs::path games = fs::path(f.game.dataFolder) / kGamesFile;
+  const fs::path games = fs::path(PartsOf(f.game).dataFolder) / kGamesFile;
   fs::permissions(games, fs::perms(0444));
   SaveCurrentBoard(f.game, "another", 1);
   fs::permissions(games, fs::perms(0644));

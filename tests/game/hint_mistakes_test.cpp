@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/dead_end.h"
+#include "game/game_parts.h"
 #include "game/hint_session.h"
 #include "game/mistake_finder.h"
 #include "game_fixture.h"
@@ -18,13 +19,13 @@ namespace {
 
 // A3 is open in kPuzzle and its solution is 4; G1 is open with solution 9.
 void Place(Game& game, int row, int col, char digit) {
-  BoardCell& cell = game.board.cell(row, col);
+  BoardCell& cell = PartsOf(game).board.cell(row, col);
   cell.state = CellState::BigNumber;
   cell.digits = std::string(1, digit);
 }
 
 void Strike(Game& game, int row, int col, char digit) {
-  std::string& digits = game.board.cell(row, col).digits;
+  std::string& digits = PartsOf(game).board.cell(row, col).digits;
   digits.erase(digits.find(digit), 1);
 }
 
@@ -49,17 +50,17 @@ const MistakeCase kMistakes[] = {
      },
      Mistake{MistakeKind::WrongDigit, 7, 1, 2}},
     {"a candidate beside the placed digit that rules it out", OperationMode::AllCandidates,
-     kSolution, [](Game& g) { g.board.cell(1, 3).digits += '5'; },
+     kSolution, [](Game& g) { PartsOf(g).board.cell(1, 3).digits += '5'; },
      Mistake{MistakeKind::ImpossibleCandidate, 1, 3, 5, 1, 1}},
     {"an impossible candidate comes before an earlier struck one", OperationMode::AllCandidates,
      kSolution,
      [](Game& g) {
        Strike(g, 1, 3, '4');
-       g.board.cell(9, 1).digits += '8';  // D1 holds the 8 of column 1
+       PartsOf(g).board.cell(9, 1).digits += '8';  // D1 holds the 8 of column 1
      },
      Mistake{MistakeKind::ImpossibleCandidate, 9, 1, 8, 4, 1}},
     {"pencil marks are no struck candidates", OperationMode::PencilAndPaper, kSolution,
-     [](Game& g) { g.board.cell(1, 3).digits = "12"; }, std::nullopt},
+     [](Game& g) { PartsOf(g).board.cell(1, 3).digits = "12"; }, std::nullopt},
     {"a right digit is no mistake", OperationMode::PencilAndPaper, kSolution,
      [](Game& g) { Place(g, 1, 3, '4'); }, std::nullopt},
     {"unknown solution", OperationMode::AllCandidates, "", [](Game& g) { Place(g, 1, 3, '1'); },
@@ -71,8 +72,9 @@ TEST(HintMistakes, FinderTable) {
     GameFixture f;
     PlayPuzzle(f.game, kPuzzle, kSolution, c.mode);
     c.spoil(f.game);
-    EXPECT_EQ(FindMistake(f.game.board, c.solution, c.mode != OperationMode::PencilAndPaper),
-              c.expected)
+    EXPECT_EQ(
+        FindMistake(PartsOf(f.game).board, c.solution, c.mode != OperationMode::PencilAndPaper),
+        c.expected)
         << c.what;
   }
 }
@@ -94,7 +96,7 @@ TEST(HintMistakes, WrongDigitIsTheHintAndDoItForMeTakesItOutInOneStep) {
   Session s;
   PlayPuzzle(s.f.game, kPuzzle, kSolution, OperationMode::AllCandidates);
   s.f.game.ClickCandidate(1, 3, 1, MouseButton::Left);  // the player places a wrong 1
-  const std::size_t steps = s.f.game.history.steps().size();
+  const std::size_t steps = PartsOf(s.f.game).history.steps().size();
   s.Open();
   EXPECT_EQ(s.session->HintText(), "A3 is not 1");
   EXPECT_EQ(s.session->ResultText(), "takes 1 out of A3");
@@ -103,51 +105,51 @@ TEST(HintMistakes, WrongDigitIsTheHintAndDoItForMeTakesItOutInOneStep) {
   EXPECT_EQ(s.session->Overlay().CellColor(1, 3), colors::kFuchsia);
 
   s.session->Advance();
-  const BoardCell& a3 = s.f.game.board.cell(1, 3);
+  const BoardCell& a3 = PartsOf(s.f.game).board.cell(1, 3);
   EXPECT_EQ(a3.state, CellState::Open);
   EXPECT_NE(a3.digits.find('4'), std::string::npos);
-  EXPECT_NE(s.f.game.board.cell(1, 7).digits.find('1'), std::string::npos)
+  EXPECT_NE(PartsOf(s.f.game).board.cell(1, 7).digits.find('1'), std::string::npos)
       << "the peers get their candidate back";
-  EXPECT_EQ(s.f.game.history.steps().size(), steps + 1);
+  EXPECT_EQ(PartsOf(s.f.game).history.steps().size(), steps + 1);
   EXPECT_EQ(s.session->ButtonCaption(), "Next Hint");
 
   s.session->Advance();  // now the techniques run, on a right board
   EXPECT_TRUE(s.engine.hintPending);
-  EXPECT_EQ(FindMistake(s.f.game.board, kSolution, true), std::nullopt);
+  EXPECT_EQ(FindMistake(PartsOf(s.f.game).board, kSolution, true), std::nullopt);
 }
 
 TEST(HintMistakes, StruckCandidateIsPutBackInOneStep) {
   Session s;
   PlayPuzzle(s.f.game, kPuzzle, kSolution, OperationMode::AllCandidates);
   s.f.game.ClickCandidate(7, 1, 9, MouseButton::Right);  // the player strikes the 9 of G1
-  const std::size_t steps = s.f.game.history.steps().size();
+  const std::size_t steps = PartsOf(s.f.game).history.steps().size();
   s.Open();
   EXPECT_EQ(s.session->HintText(), "the 9 belongs in G1");
   EXPECT_EQ(s.session->ResultText(), "puts the 9 back in G1");
   s.session->Advance();
-  EXPECT_NE(s.f.game.board.cell(7, 1).digits.find('9'), std::string::npos);
-  EXPECT_EQ(s.f.game.history.steps().size(), steps + 1);
+  EXPECT_NE(PartsOf(s.f.game).board.cell(7, 1).digits.find('9'), std::string::npos);
+  EXPECT_EQ(PartsOf(s.f.game).history.steps().size(), steps + 1);
 }
 
 TEST(HintMistakes, ImpossibleCandidateIsNamedWithItsCauseAndRemovedInOneStep) {
   Session s;
   PlayPuzzle(s.f.game, kPuzzle, kSolution, OperationMode::AllCandidates);
-  s.f.game.board.cell(1, 3).digits += '5';
+  PartsOf(s.f.game).board.cell(1, 3).digits += '5';
   s.f.game.RecordStep();
-  const std::size_t steps = s.f.game.history.steps().size();
+  const std::size_t steps = PartsOf(s.f.game).history.steps().size();
   s.Open();
   EXPECT_EQ(s.session->HintText(), "A3 cannot hold the candidate 5: A1 is 5");
   EXPECT_EQ(s.session->ResultText(), "removes 5 from A3");
   EXPECT_EQ(s.session->Overlay().removed, (std::vector<BoardCandidate>{{1, 3, 5}}));
   s.session->Advance();
-  EXPECT_EQ(s.f.game.board.cell(1, 3).digits.find('5'), std::string::npos);
-  EXPECT_EQ(s.f.game.history.steps().size(), steps + 1);
+  EXPECT_EQ(PartsOf(s.f.game).board.cell(1, 3).digits.find('5'), std::string::npos);
+  EXPECT_EQ(PartsOf(s.f.game).history.steps().size(), steps + 1);
 }
 
 TEST(HintMistakes, WithoutAKnownSolutionTheDeadEndIsNamed) {
   Session s;
   PlayPuzzle(s.f.game, kTwoSolutionPuzzle, {}, OperationMode::AllCandidates);
-  s.f.game.board.cell(1, 3).digits.clear();
+  PartsOf(s.f.game).board.cell(1, 3).digits.clear();
   s.Open();
   EXPECT_EQ(s.session->HintText(), "No solution! A3 has no candidate left");
   EXPECT_EQ(s.engine.endState, hints::EngineEnd::NoSolution);
@@ -172,15 +174,15 @@ TEST(HintMistakes, DeadUnitIsNamedWhenEveryCellHasCandidates) {
 TEST(HintMistakes, LonePencilMarkShortOfTheSolutionIsSaidAndFilledInOneStep) {
   Session s;
   PlayPuzzle(s.f.game, kPuzzle, kSolution, OperationMode::PencilAndPaper);
-  s.f.game.board.cell(1, 3).digits = "1";  // a lone mark reads as placed
+  PartsOf(s.f.game).board.cell(1, 3).digits = "1";  // a lone mark reads as placed
   s.f.game.RefreshBoard();
-  const std::size_t steps = s.f.game.history.steps().size();
+  const std::size_t steps = PartsOf(s.f.game).history.steps().size();
   s.Open();
   EXPECT_EQ(s.session->HintText(), "Your pencil marks lack candidates: A3");
   EXPECT_EQ(s.session->ButtonCaption(), "Do It For Me");
   s.session->Advance();
-  EXPECT_EQ(s.f.game.board.cell(1, 3).digits, "124");
-  EXPECT_EQ(s.f.game.history.steps().size(), steps + 1);
+  EXPECT_EQ(PartsOf(s.f.game).board.cell(1, 3).digits, "124");
+  EXPECT_EQ(PartsOf(s.f.game).history.steps().size(), steps + 1);
   s.session->Advance();
   EXPECT_TRUE(s.engine.hintPending);
 }

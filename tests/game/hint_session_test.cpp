@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/board_walk.h"
+#include "game/game_parts.h"
 #include "game/hint_session.h"
 #include "game_fixture.h"
 #include "played_puzzle_fixture.h"
@@ -35,49 +36,49 @@ TEST(HintSession, SingleCarriedOutInAllCandidatesUpdatesPeersAndAddsOneStep) {
   GameFixture f;
   hints::HintEngine engine;
   PlayPuzzle(f.game, kPuzzle, kSolution, OperationMode::AllCandidates);
-  const std::vector<Color> shading = Backgrounds(f.game.board);
+  const std::vector<Color> shading = Backgrounds(PartsOf(f.game).board);
   HintSession session(engine, HintWiringOf(f.game));
   session.Open();
   ASSERT_TRUE(engine.pendingPlacement);
   EXPECT_EQ(session.ButtonCaption(), "Do It For Me");
   EXPECT_NE(session.HintText().find("一定是"), std::string::npos);
   EXPECT_FALSE(session.Overlay().Empty());
-  EXPECT_EQ(Backgrounds(f.game.board), shading) << "the hint's colours are an overlay";
+  EXPECT_EQ(Backgrounds(PartsOf(f.game).board), shading) << "the hint's colours are an overlay";
 
   const int row = hints::RowOf(engine.pendingCell) + 1;
   const int col = hints::BoardColOfPos(hints::PosOf(engine.pendingCell));
   const char digit = static_cast<char>('0' + engine.pendingDigit);
-  const std::size_t steps = f.game.history.steps().size();
+  const std::size_t steps = PartsOf(f.game).history.steps().size();
   session.Advance();
 
-  const BoardCell& placed = f.game.board.cell(row, col);
+  const BoardCell& placed = PartsOf(f.game).board.cell(row, col);
   EXPECT_EQ(placed.state, CellState::BigNumber);
   EXPECT_EQ(placed.digits, std::string(1, digit));
   EXPECT_EQ(placed.caption, placed.digits);
   for (const auto& [r, c] : GameBoard::PeersOf(row, col)) {
-    const BoardCell& peer = f.game.board.cell(r, c);
+    const BoardCell& peer = PartsOf(f.game).board.cell(r, c);
     if (peer.state == CellState::Open) {
       EXPECT_EQ(peer.digits.find(digit), std::string::npos);
     }
   }
-  EXPECT_EQ(f.game.history.steps().size(), steps + 1);
-  EXPECT_EQ(f.game.history.steps().back(), WriteBoardState(f.game.board));
+  EXPECT_EQ(PartsOf(f.game).history.steps().size(), steps + 1);
+  EXPECT_EQ(PartsOf(f.game).history.steps().back(), WriteBoardState(PartsOf(f.game).board));
   EXPECT_EQ(session.ButtonCaption(), "Next Hint");
   EXPECT_TRUE(session.HintText().empty());
   EXPECT_TRUE(session.Overlay().Empty());
 
   session.Close();
   AfterHintWindow(f.game);  // nothing new to record, and the game goes on
-  EXPECT_EQ(f.game.history.steps().size(), steps + 1);
-  EXPECT_FALSE(f.game.solvedBannerVisible);
+  EXPECT_EQ(PartsOf(f.game).history.steps().size(), steps + 1);
+  EXPECT_FALSE(PartsOf(f.game).solvedBannerVisible);
 }
 
 TEST(HintSession, EliminationsInPencilModeChangeNothingVisibleButTheNextHintBuildsOnThem) {
   GameFixture f;
   hints::HintEngine engine;
   PlayPuzzle(f.game, kLockedFirst, {}, OperationMode::PencilAndPaper);
-  const std::string board = WriteBoardState(f.game.board);
-  const std::size_t steps = f.game.history.steps().size();
+  const std::string board = WriteBoardState(PartsOf(f.game).board);
+  const std::size_t steps = PartsOf(f.game).history.steps().size();
   HintSession session(engine, HintWiringOf(f.game));
   session.Open();
   for (const std::string& expected : kLockedWalk) {
@@ -88,15 +89,15 @@ TEST(HintSession, EliminationsInPencilModeChangeNothingVisibleButTheNextHintBuil
     EXPECT_EQ(session.ButtonCaption(), "Next Hint");
     session.Advance();  // the next finding
   }
-  EXPECT_EQ(WriteBoardState(f.game.board), board);
-  EXPECT_EQ(f.game.history.steps().size(), steps);
+  EXPECT_EQ(WriteBoardState(PartsOf(f.game).board), board);
+  EXPECT_EQ(PartsOf(f.game).history.steps().size(), steps);
 }
 
 TEST(HintSession, ClosingDropsAShownFindingAndReopeningFindsItAgain) {
   GameFixture f;
   hints::HintEngine engine;
   PlayPuzzle(f.game, kLockedFirst, {}, OperationMode::AllCandidates);
-  const std::string board = WriteBoardState(f.game.board);
+  const std::string board = WriteBoardState(PartsOf(f.game).board);
   std::string first;
   for (int opening = 0; opening < 2; ++opening) {
     HintSession session(engine, HintWiringOf(f.game));
@@ -107,7 +108,7 @@ TEST(HintSession, ClosingDropsAShownFindingAndReopeningFindsItAgain) {
     session.Close();
     EXPECT_FALSE(engine.hintPending);
     AfterHintWindow(f.game);
-    EXPECT_EQ(WriteBoardState(f.game.board), board);
+    EXPECT_EQ(WriteBoardState(PartsOf(f.game).board), board);
   }
   EXPECT_EQ(first, kLockedWalk.front());
 }
@@ -116,12 +117,12 @@ TEST(HintSession, SolvedBoardIsSaidSoAndTheGameEnds) {
   GameFixture f;
   hints::HintEngine engine;
   PlayPuzzle(f.game, kPuzzle, kSolution, OperationMode::PencilAndPaper);
-  ForEachCell(f.game.board, [](int r, int c, BoardCell& cell) {
+  ForEachCell(PartsOf(f.game).board, [](int r, int c, BoardCell& cell) {
     if (cell.state == CellState::Fixed) return;
     cell.state = CellState::BigNumber;
     cell.digits = SolutionDigit(r, c);
   });
-  f.game.clock.running = true;
+  PartsOf(f.game).clock.running = true;
   HintSession session(engine, HintWiringOf(f.game));
   session.Open();
   EXPECT_EQ(session.HintText(), "已全部解答完成!");
@@ -130,11 +131,11 @@ TEST(HintSession, SolvedBoardIsSaidSoAndTheGameEnds) {
   EXPECT_EQ(session.HintText(), "已全部解答完成!");
   session.Close();
   AfterHintWindow(f.game);
-  EXPECT_TRUE(f.game.solvedBannerVisible);
-  EXPECT_FALSE(f.game.clock.running);
-  EXPECT_FALSE(f.game.history.buttons.startBranch);
-  EXPECT_FALSE(f.game.history.buttons.acceptBranch);
-  EXPECT_FALSE(f.game.history.buttons.rejectBranch);
+  EXPECT_TRUE(PartsOf(f.game).solvedBannerVisible);
+  EXPECT_FALSE(PartsOf(f.game).clock.running);
+  EXPECT_FALSE(PartsOf(f.game).history.buttons.startBranch);
+  EXPECT_FALSE(PartsOf(f.game).history.buttons.acceptBranch);
+  EXPECT_FALSE(PartsOf(f.game).history.buttons.rejectBranch);
 }
 
 TEST(HintSession, DoItForMeKeepsThePartCandidatesFilterAndTheCountersFollow) {
@@ -147,13 +148,13 @@ TEST(HintSession, DoItForMeKeepsThePartCandidatesFilterAndTheCountersFollow) {
   session.Open();
   ASSERT_TRUE(engine.pendingPlacement);
   const int digit = engine.pendingDigit;
-  const int placed = f.game.digitCounters[digit - 1].placed;
+  const int placed = PartsOf(f.game).digitCounters[digit - 1].placed;
   session.Advance();
   AfterHintStep(f.game);
-  EXPECT_EQ(f.game.digitCounters[digit - 1].placed, placed + 1);
+  EXPECT_EQ(PartsOf(f.game).digitCounters[digit - 1].placed, placed + 1);
   // Only the cells that may hold a 5 show their candidates.
   int hidden = 0;
-  ForEachCell(f.game.board, [&hidden](int, int, const BoardCell& cell) {
+  ForEachCell(PartsOf(f.game).board, [&hidden](int, int, const BoardCell& cell) {
     if (cell.state != CellState::Open) return;
     bool shown = false;
     for (int d = 1; d <= 9; ++d) shown = shown || cell.panel(d).visible;
@@ -183,20 +184,22 @@ TEST(HintSession, AdvancedChainIsMarkedWhereItIsAndCarriedOut) {
   EXPECT_TRUE(session.ResultText().starts_with("从 ")) << session.ResultText();
   // Every marked candidate is one the board shows now and loses on "Do It For Me".
   for (const BoardCandidate& c : overlay.removed) {
-    EXPECT_NE(f.game.board.cell(c.row, c.col).digits.find(char('0' + c.digit)), std::string::npos);
+    EXPECT_NE(PartsOf(f.game).board.cell(c.row, c.col).digits.find(char('0' + c.digit)),
+              std::string::npos);
   }
   for (const OverlayLink& link : overlay.chain) {
     for (const BoardCandidate& c : link.from) {
-      EXPECT_NE(f.game.board.cell(c.row, c.col).digits.find(char('0' + c.digit)),
+      EXPECT_NE(PartsOf(f.game).board.cell(c.row, c.col).digits.find(char('0' + c.digit)),
                 std::string::npos);
     }
   }
-  const std::size_t steps = f.game.history.steps().size();
+  const std::size_t steps = PartsOf(f.game).history.steps().size();
   session.Advance();
   for (const BoardCandidate& c : overlay.removed) {
-    EXPECT_EQ(f.game.board.cell(c.row, c.col).digits.find(char('0' + c.digit)), std::string::npos);
+    EXPECT_EQ(PartsOf(f.game).board.cell(c.row, c.col).digits.find(char('0' + c.digit)),
+              std::string::npos);
   }
-  EXPECT_EQ(f.game.history.steps().size(), steps + 1);
+  EXPECT_EQ(PartsOf(f.game).history.steps().size(), steps + 1);
 }
 
 TEST(HintSession, ThinkingIsAnnouncedBeforeEverySearchOnly) {

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "game/board_walk.h"
+#include "game/game_parts.h"
 #include "game_fixture.h"
 #include "played_puzzle_fixture.h"
 #include "storage/board_state.h"
@@ -23,7 +24,7 @@ struct HistoryFixture : GameFixture {
     game.SelectDigit(SolutionDigit(row, col)[0] - '0');
     game.ClickCell(row, col, Left);
   }
-  std::string Board() const { return WriteBoardState(game.board); }
+  std::string Board() const { return WriteBoardState(game.board()); }
 };
 
 TEST(History, ANewEntryAfterGoingBackDropsTheLaterSteps) {
@@ -38,13 +39,13 @@ TEST(History, ANewEntryAfterGoingBackDropsTheLaterSteps) {
   EXPECT_EQ(f.Board(), first);
   f.Enter(2, 2);
 
-  ASSERT_EQ(f.game.history.steps().size(), 3u);
-  EXPECT_EQ(f.game.history.steps()[0], start);
-  EXPECT_EQ(f.game.history.steps()[1], first);
-  EXPECT_EQ(f.game.history.steps()[2], f.Board());
-  EXPECT_EQ(f.game.history.currentStep(), 2);
-  EXPECT_FALSE(f.game.history.buttons.next || f.game.history.buttons.last);
-  EXPECT_TRUE(f.game.history.buttons.previous && f.game.history.buttons.first);
+  ASSERT_EQ(PartsOf(f.game).history.steps().size(), 3u);
+  EXPECT_EQ(PartsOf(f.game).history.steps()[0], start);
+  EXPECT_EQ(PartsOf(f.game).history.steps()[1], first);
+  EXPECT_EQ(PartsOf(f.game).history.steps()[2], f.Board());
+  EXPECT_EQ(PartsOf(f.game).history.currentStep(), 2);
+  EXPECT_FALSE(PartsOf(f.game).history.buttons.next || PartsOf(f.game).history.buttons.last);
+  EXPECT_TRUE(PartsOf(f.game).history.buttons.previous && PartsOf(f.game).history.buttons.first);
 }
 
 TEST(History, FirstAndLastWalkTheEndsAndSetTheButtons) {
@@ -54,34 +55,34 @@ TEST(History, FirstAndLastWalkTheEndsAndSetTheButtons) {
   const std::string last = f.Board();
 
   f.game.GoToFirstStep();
-  EXPECT_EQ(f.game.history.currentStep(), 0);
-  EXPECT_EQ(f.Board(), f.game.history.steps()[0]);
-  EXPECT_FALSE(f.game.history.buttons.previous || f.game.history.buttons.first);
-  EXPECT_TRUE(f.game.history.buttons.next && f.game.history.buttons.last);
-  EXPECT_EQ(f.game.history.steps().size(), 3u);  // walking adds nothing
+  EXPECT_EQ(PartsOf(f.game).history.currentStep(), 0);
+  EXPECT_EQ(f.Board(), PartsOf(f.game).history.steps()[0]);
+  EXPECT_FALSE(PartsOf(f.game).history.buttons.previous || PartsOf(f.game).history.buttons.first);
+  EXPECT_TRUE(PartsOf(f.game).history.buttons.next && PartsOf(f.game).history.buttons.last);
+  EXPECT_EQ(PartsOf(f.game).history.steps().size(), 3u);  // walking adds nothing
 
   f.game.GoToLastStep();
-  EXPECT_EQ(f.game.history.currentStep(), 2);
+  EXPECT_EQ(PartsOf(f.game).history.currentStep(), 2);
   EXPECT_EQ(f.Board(), last);
   f.game.GoToNextStep();  // past the end: nothing
-  EXPECT_EQ(f.game.history.currentStep(), 2);
+  EXPECT_EQ(PartsOf(f.game).history.currentStep(), 2);
 }
 
 TEST(History, ACorruptStepIsReportedAndNothingIsLost) {
   HistoryFixture f;
   f.Enter(1, 3);
-  std::vector<std::string> steps = f.game.history.steps();
-  const int current = f.game.history.currentStep();
+  std::vector<std::string> steps = PartsOf(f.game).history.steps();
+  const int current = PartsOf(f.game).history.currentStep();
   steps[0] = "15,x";
-  f.game.history.Replace(steps);
-  f.game.history.SetCurrentStep(current);
+  PartsOf(f.game).history.Replace(steps);
+  PartsOf(f.game).history.SetCurrentStep(current);
   const std::string board = f.Board();
   f.game.GoToFirstStep();
   ASSERT_EQ(f.prompt.messages.size(), 1u);
   EXPECT_NE(f.prompt.messages[0].find("\"x\""), std::string::npos);
   EXPECT_EQ(f.Board(), board);
-  EXPECT_EQ(f.game.history.currentStep(), 1);
-  EXPECT_EQ(f.game.history.steps()[1], steps[1]);
+  EXPECT_EQ(PartsOf(f.game).history.currentStep(), 1);
+  EXPECT_EQ(PartsOf(f.game).history.steps()[1], steps[1]);
 }
 
 TEST(Branch, RejectRestoresTheBoardAfterTheBranchSteps) {
@@ -89,19 +90,21 @@ TEST(Branch, RejectRestoresTheBoardAfterTheBranchSteps) {
   f.Enter(1, 3);
   const std::string atStart = f.Board();
   f.game.StartBranch();
-  EXPECT_FALSE(f.game.history.buttons.startBranch);
-  EXPECT_TRUE(f.game.history.buttons.acceptBranch && f.game.history.buttons.rejectBranch);
-  const std::size_t before = f.game.history.steps().size();
+  EXPECT_FALSE(PartsOf(f.game).history.buttons.startBranch);
+  EXPECT_TRUE(PartsOf(f.game).history.buttons.acceptBranch &&
+              PartsOf(f.game).history.buttons.rejectBranch);
+  const std::size_t before = PartsOf(f.game).history.steps().size();
   for (int col : {4, 6, 7, 8, 9}) f.Enter(1, col);
 
   f.game.RejectBranch();
   EXPECT_EQ(f.Board(), atStart);
-  ASSERT_EQ(f.game.history.steps().size(), before + 6);
-  EXPECT_EQ(f.game.history.steps().back(), atStart);
-  EXPECT_NE(f.game.history.steps()[before + 4], atStart);  // the branch's last step
-  EXPECT_TRUE(f.game.history.buttons.startBranch);
-  EXPECT_FALSE(f.game.history.buttons.acceptBranch || f.game.history.buttons.rejectBranch);
-  EXPECT_TRUE(f.game.history.branchPoint().empty());
+  ASSERT_EQ(PartsOf(f.game).history.steps().size(), before + 6);
+  EXPECT_EQ(PartsOf(f.game).history.steps().back(), atStart);
+  EXPECT_NE(PartsOf(f.game).history.steps()[before + 4], atStart);  // the branch's last step
+  EXPECT_TRUE(PartsOf(f.game).history.buttons.startBranch);
+  EXPECT_FALSE(PartsOf(f.game).history.buttons.acceptBranch ||
+               PartsOf(f.game).history.buttons.rejectBranch);
+  EXPECT_TRUE(PartsOf(f.game).history.branchPoint().empty());
 }
 
 TEST(Branch, AcceptKeepsTheBoardAndClosesTheBranch) {
@@ -109,12 +112,13 @@ TEST(Branch, AcceptKeepsTheBoardAndClosesTheBranch) {
   f.game.StartBranch();
   f.Enter(1, 3);
   const std::string board = f.Board();
-  const std::size_t steps = f.game.history.steps().size();
+  const std::size_t steps = PartsOf(f.game).history.steps().size();
   f.game.AcceptBranch();
   EXPECT_EQ(f.Board(), board);
-  EXPECT_EQ(f.game.history.steps().size(), steps);
-  EXPECT_TRUE(f.game.history.buttons.startBranch);
-  EXPECT_FALSE(f.game.history.buttons.acceptBranch || f.game.history.buttons.rejectBranch);
+  EXPECT_EQ(PartsOf(f.game).history.steps().size(), steps);
+  EXPECT_TRUE(PartsOf(f.game).history.buttons.startBranch);
+  EXPECT_FALSE(PartsOf(f.game).history.buttons.acceptBranch ||
+               PartsOf(f.game).history.buttons.rejectBranch);
 }
 
 TEST(ReadBoardIntoGame, SelectsTheModeTheCandidatesCallFor) {
@@ -125,11 +129,11 @@ TEST(ReadBoardIntoGame, SelectsTheModeTheCandidatesCallFor) {
   f.game.SetMode(OperationMode::AllCandidates);
   f.game.SetMode(OperationMode::PartCandidates);
   ASSERT_TRUE(f.game.ReadBoardIntoGame(computed));
-  EXPECT_EQ(f.game.mode, OperationMode::AllCandidates);
+  EXPECT_EQ(PartsOf(f.game).mode, OperationMode::AllCandidates);
 
   // Empty open cells read in "All Candidates": "Pencil and Paper", without a question.
-  ASSERT_TRUE(f.game.ReadBoardIntoGame(f.game.history.steps()[0]));
-  EXPECT_EQ(f.game.mode, OperationMode::PencilAndPaper);
+  ASSERT_TRUE(f.game.ReadBoardIntoGame(PartsOf(f.game).history.steps()[0]));
+  EXPECT_EQ(PartsOf(f.game).mode, OperationMode::PencilAndPaper);
   EXPECT_TRUE(f.prompt.questions.empty());
 }
 
@@ -160,15 +164,16 @@ TEST(ReadBoardIntoGame, RandomAndTruncatedTextsEitherReadOrLeaveTheBoard) {
 TEST(Branch, SolvingByACellClickClosesAnOpenBranchForGood) {
   HistoryFixture f;
   f.game.StartBranch();
-  ForEachCell(f.game.board, [](int r, int c, BoardCell& puzzleCell) {
+  ForEachCell(PartsOf(f.game).board, [](int r, int c, BoardCell& puzzleCell) {
     if (puzzleCell.state == CellState::Open && !(r == 9 && c == 9)) {
       puzzleCell.state = CellState::BigNumber;
       puzzleCell.digits = SolutionDigit(r, c);
     }
   });
   f.Enter(9, 9);
-  EXPECT_FALSE(f.game.history.buttons.startBranch || f.game.history.buttons.acceptBranch ||
-               f.game.history.buttons.rejectBranch);
+  EXPECT_FALSE(PartsOf(f.game).history.buttons.startBranch ||
+               PartsOf(f.game).history.buttons.acceptBranch ||
+               PartsOf(f.game).history.buttons.rejectBranch);
 }
 
 }  // namespace

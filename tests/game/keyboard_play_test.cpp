@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/game_parts.h"
 #include "game_fixture.h"
 #include "played_puzzle_fixture.h"
 
@@ -15,30 +16,31 @@ struct KeyboardFixture : GameFixture {
     PlayPuzzle(game, kPuzzle, kSolution, mode);
     game.SelectDigit(1);
     game.RepaintForMode();
-    game.cursor = {true, 1, 3};
+    PartsOf(game).cursor = {true, 1, 3};
   }
-  const BoardCell& a3() const { return game.board.cell(1, 3); }
+  const BoardCell& a3() const { return game.board().cell(1, 3); }
 };
 
 TEST(BoardCursor, ArrowsWrapAndHomeEndReachTheRowEnds) {
   GameFixture f;
   f.game.MoveCursor(0, 1);  // the first key only shows the cursor
-  EXPECT_TRUE(f.game.cursor.visible);
-  EXPECT_EQ(std::pair(f.game.cursor.row, f.game.cursor.col), std::pair(5, 5));
+  EXPECT_TRUE(PartsOf(f.game).cursor.visible);
+  EXPECT_EQ(std::pair(PartsOf(f.game).cursor.row, PartsOf(f.game).cursor.col), std::pair(5, 5));
   const struct {
     int rowStep, colStep, row, col;
   } moves[] = {{-1, 0, 4, 5}, {-3, 0, 1, 5}, {-1, 0, 9, 5}, {1, 0, 1, 5},
                {0, 4, 1, 9},  {0, 1, 1, 1},  {0, -1, 1, 9}};
   for (const auto& m : moves) {
     f.game.MoveCursor(m.rowStep, m.colStep);
-    EXPECT_EQ(std::pair(f.game.cursor.row, f.game.cursor.col), std::pair(m.row, m.col));
+    EXPECT_EQ(std::pair(PartsOf(f.game).cursor.row, PartsOf(f.game).cursor.col),
+              std::pair(m.row, m.col));
   }
   f.game.MoveCursorToRowEnd(false);
-  EXPECT_EQ(f.game.cursor.col, 1);
+  EXPECT_EQ(PartsOf(f.game).cursor.col, 1);
   f.game.MoveCursorToRowEnd(true);
-  EXPECT_EQ(f.game.cursor.col, 9);
+  EXPECT_EQ(PartsOf(f.game).cursor.col, 9);
   f.game.HideCursor();
-  EXPECT_FALSE(f.game.cursor.visible);
+  EXPECT_FALSE(PartsOf(f.game).cursor.visible);
 }
 
 struct ModeCase {
@@ -57,12 +59,12 @@ class KeysInMode : public ::testing::TestWithParam<ModeCase> {};
 TEST_P(KeysInMode, DigitKeysActAsALeftClickWithThatDigit) {
   const ModeCase& m = GetParam();
   KeyboardFixture f(m.mode);
-  const int steps = f.game.history.lastStep();
+  const int steps = PartsOf(f.game).history.lastStep();
   f.game.CursorDigit(4);
-  EXPECT_EQ(f.game.digits.Selected(), 4);
+  EXPECT_EQ(PartsOf(f.game).digits.Selected(), 4);
   EXPECT_EQ(f.a3().state, m.afterFour);
   EXPECT_EQ(f.a3().digits, m.digitsAfterFour);
-  EXPECT_EQ(f.game.history.lastStep(), steps + 1);
+  EXPECT_EQ(PartsOf(f.game).history.lastStep(), steps + 1);
   f.game.CursorDigit(4);
   EXPECT_EQ(f.a3().state, m.afterSecondFour);
   EXPECT_EQ(f.a3().digits, m.digitsAfterSecondFour);
@@ -72,7 +74,7 @@ TEST_P(KeysInMode, DigitKeysActAsALeftClickWithThatDigit) {
   other.game.CursorDigit(9);
   if (m.mode == OperationMode::PencilAndPaper) {
     EXPECT_EQ(other.a3().digits, "9");
-    EXPECT_TRUE(other.game.board.cell(1, 3).isError);  // the given 9 of C2 is in its box
+    EXPECT_TRUE(PartsOf(other.game).board.cell(1, 3).isError);  // the given 9 of C2 is in its box
   } else {
     EXPECT_EQ(other.a3().state, CellState::Open);
   }
@@ -88,7 +90,7 @@ TEST_P(KeysInMode, DeleteClearsABigNumberAndShiftDigitTogglesACandidate) {
   EXPECT_EQ(f.a3().state, CellState::Open);
   EXPECT_EQ(f.a3().digits, m.digitsAfterDelete);
   f.game.CursorClearBigNumber();  // an open cell: nothing, no tile either
-  EXPECT_FALSE(f.game.tile.tileOpen);
+  EXPECT_FALSE(PartsOf(f.game).tile.tileOpen);
 
   const std::string before = f.a3().digits;
   f.game.CursorToggleCandidate(7);
@@ -103,10 +105,10 @@ TEST_P(KeysInMode, DeleteClearsABigNumberAndShiftDigitTogglesACandidate) {
 TEST_P(KeysInMode, SpaceAndTheMenuKeyAreTheTwoMouseButtons) {
   KeyboardFixture f(GetParam().mode);
   f.game.CursorClick(MouseButton::Right);
-  EXPECT_TRUE(f.game.tile.tileOpen);
-  EXPECT_EQ(std::pair(f.game.tile.tileRow, f.game.tile.tileCol), std::pair(1, 3));
+  EXPECT_TRUE(PartsOf(f.game).tile.tileOpen);
+  EXPECT_EQ(std::pair(PartsOf(f.game).tile.tileRow, PartsOf(f.game).tile.tileCol), std::pair(1, 3));
   f.game.CursorClick(MouseButton::Left);  // a click while the tile is open only closes it
-  EXPECT_FALSE(f.game.tile.tileOpen);
+  EXPECT_FALSE(PartsOf(f.game).tile.tileOpen);
   f.game.CursorClick(MouseButton::Left);
   EXPECT_EQ(f.a3().state, GetParam().mode == OperationMode::PencilAndPaper ? CellState::BigNumber
                                                                            : CellState::Open);
@@ -129,11 +131,11 @@ TEST(BoardCursor, KeysDoNothingWhileTheCursorIsHiddenOrTheGamePaused) {
   f.game.CursorToggleCandidate(4);
   f.game.CursorClick(MouseButton::Right);
   EXPECT_EQ(f.a3().digits, "");
-  EXPECT_FALSE(f.game.tile.tileOpen);
+  EXPECT_FALSE(PartsOf(f.game).tile.tileOpen);
 
-  f.game.cursor.visible = true;
-  f.game.clock.running = true;
-  f.game.boardEnabled = true;
+  PartsOf(f.game).cursor.visible = true;
+  PartsOf(f.game).clock.running = true;
+  PartsOf(f.game).boardEnabled = true;
   f.game.TogglePause();
   f.game.CursorDigit(4);
   f.game.ClickCell(1, 3, MouseButton::Left);

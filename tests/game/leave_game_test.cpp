@@ -7,6 +7,7 @@
 
 #include "file_prompt_fixture.h"
 #include "game/board_walk.h"
+#include "game/game_parts.h"
 #include "game/new_puzzle_play.h"
 #include "game/play_settings.h"
 #include "game/replay_commands.h"
@@ -28,10 +29,10 @@ struct LeaveFixture : FileGameFixture {
   GameBoard newPuzzleBoard{BoardPreset::ImportCreate};
 
   LeaveFixture() {
-    game.settings = &store;
+    PartsOf(game).settings = &store;
     PlayPuzzle(game, kPuzzle, kSolution, OperationMode::PencilAndPaper);
     SaveCurrentBoard(game, "saved", 2);
-    prompt.files = {game.dataFolder + "replay/r.vxr"};
+    prompt.files = {PartsOf(game).dataFolder + "replay/r.vxr"};
     SaveReplay(game);
     LoadGridFromText(newPuzzleBoard, kPuzzle);
     Move();
@@ -40,7 +41,7 @@ struct LeaveFixture : FileGameFixture {
     game.SelectDigit(4);
     game.ClickCell(1, 3, MouseButton::Left);
   }
-  bool HasMove() const { return game.board.cell(1, 3).digits == "4"; }
+  bool HasMove() const { return game.board().cell(1, 3).digits == "4"; }
 };
 
 struct Trigger {
@@ -53,7 +54,7 @@ const Trigger kTriggers[] = {
     {"saved_game", [](LeaveFixture& f) { OpenSavedGame(f.game, "saved"); }},
     {"replay",
      [](LeaveFixture& f) {
-       f.prompt.files = {f.game.dataFolder + "replay/r.vxr"};
+       f.prompt.files = {PartsOf(f.game).dataFolder + "replay/r.vxr"};
        LoadReplay(f.game);
      }},
     {"import_or_create", [](LeaveFixture& f) { PlayNewPuzzle(f.game, f.newPuzzleBoard); }},
@@ -63,11 +64,11 @@ class LeaveGame : public ::testing::TestWithParam<Trigger> {};
 
 TEST_P(LeaveGame, NoKeepsTheGameAndYesLeavesIt) {
   LeaveFixture f;
-  const std::vector<std::string> history = f.game.history.steps();
+  const std::vector<std::string> history = PartsOf(f.game).history.steps();
   GetParam().run(f);
   ASSERT_EQ(f.prompt.questions.size(), 1u);
   EXPECT_EQ(f.prompt.questions[0], kLeaveQuestion);
-  EXPECT_EQ(f.game.history.steps(), history);
+  EXPECT_EQ(PartsOf(f.game).history.steps(), history);
   EXPECT_TRUE(f.HasMove());
 
   f.prompt.answers = {true};
@@ -98,7 +99,7 @@ TEST(LeaveGameQuestion, DontAskAgainIsRememberedOnlyWithYes) {
   later.store.values = f.store.values;
   later.game.StartNewGame(2);
   EXPECT_TRUE(later.prompt.questions.empty());
-  EXPECT_EQ(later.game.board.level, 2);
+  EXPECT_EQ(PartsOf(later.game).board.level, 2);
 }
 
 TEST(LeaveGameQuestion, NotAskedWithoutMovesOrAfterTheSolve) {
@@ -109,11 +110,11 @@ TEST(LeaveGameQuestion, NotAskedWithoutMovesOrAfterTheSolve) {
   f.prompt.questions.clear();
   f.game.StartNewGame(1);  // a fresh game has no move yet
   EXPECT_TRUE(f.prompt.questions.empty());
-  EXPECT_EQ(f.game.board.level, 1);
+  EXPECT_EQ(PartsOf(f.game).board.level, 1);
 
   // A solved game is done: nothing to lose.
   LeaveFixture solved;
-  ForEachCell(solved.game.board, [](int r, int c, BoardCell& cell) {
+  ForEachCell(PartsOf(solved.game).board, [](int r, int c, BoardCell& cell) {
     if (cell.state != CellState::Open) return;
     cell.state = CellState::BigNumber;
     cell.digits = SolutionDigit(r, c);
@@ -121,7 +122,7 @@ TEST(LeaveGameQuestion, NotAskedWithoutMovesOrAfterTheSolve) {
   solved.game.RefreshBoard();
   solved.game.StartNewGame(3);
   EXPECT_TRUE(solved.prompt.questions.empty());
-  EXPECT_EQ(solved.game.board.level, 3);
+  EXPECT_EQ(PartsOf(solved.game).board.level, 3);
 }
 
 }  // namespace

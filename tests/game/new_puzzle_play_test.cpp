@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/board_walk.h"
+#include "game/game_parts.h"
 #include "game/new_puzzle_board.h"
 #include "game/new_puzzle_play.h"
 #include "game_fixture.h"
@@ -77,33 +78,33 @@ TEST(NewPuzzleCheck, AnOpenCellWithOneCandidateCountsAsAGiven) {
 TEST(NewPuzzlePlay, AUniquePuzzleBecomesTheGameAtLevelUnknown) {
   NewPuzzleFixture f;
   f.game.NewGame(2);
-  f.game.marking.on.checked = true;
+  PartsOf(f.game).marking.on.checked = true;
   f.Enter(kPuzzle);
 
   ASSERT_TRUE(PlayNewPuzzle(f.game, f.newPuzzleBoard));
   Game& g = f.game;
-  EXPECT_EQ(g.puzzle.GetPuzzle(), kPuzzle);
-  EXPECT_EQ(g.puzzle.GetSolution(), kSolution);
-  EXPECT_EQ(g.board.GetPuzzleString(), kPuzzle);
-  EXPECT_EQ(g.board.cell(1, 1).state, CellState::Fixed);
+  EXPECT_EQ(PartsOf(g).puzzle.GetPuzzle(), kPuzzle);
+  EXPECT_EQ(PartsOf(g).puzzle.GetSolution(), kSolution);
+  EXPECT_EQ(PartsOf(g).board.GetPuzzleString(), kPuzzle);
+  EXPECT_EQ(PartsOf(g).board.cell(1, 1).state, CellState::Fixed);
   // Computed candidates are no marks of the player: a clean "Pencil and Paper" board.
-  EXPECT_EQ(g.mode, OperationMode::PencilAndPaper);
-  EXPECT_EQ(g.board.cell(1, 3).state, CellState::Open);
-  EXPECT_EQ(g.board.cell(1, 3).digits, "");
-  EXPECT_EQ(g.board.level, kUnknownLevel);
+  EXPECT_EQ(PartsOf(g).mode, OperationMode::PencilAndPaper);
+  EXPECT_EQ(PartsOf(g).board.cell(1, 3).state, CellState::Open);
+  EXPECT_EQ(PartsOf(g).board.cell(1, 3).digits, "");
+  EXPECT_EQ(PartsOf(g).board.level, kUnknownLevel);
   EXPECT_EQ(g.levelCaption(), "  Level:Unknown");
-  EXPECT_TRUE(g.boardEnabled);
-  EXPECT_TRUE(g.clock.running);
-  EXPECT_EQ(g.clock.Milliseconds(), 0);
-  EXPECT_EQ(g.digits.Selected(), 1);
-  EXPECT_FALSE(g.marking.on.checked);
-  EXPECT_TRUE(g.history.buttons.startBranch);
-  EXPECT_FALSE(g.history.buttons.previous);
-  EXPECT_FALSE(g.history.buttons.next);
+  EXPECT_TRUE(PartsOf(g).boardEnabled);
+  EXPECT_TRUE(PartsOf(g).clock.running);
+  EXPECT_EQ(PartsOf(g).clock.Milliseconds(), 0);
+  EXPECT_EQ(PartsOf(g).digits.Selected(), 1);
+  EXPECT_FALSE(PartsOf(g).marking.on.checked);
+  EXPECT_TRUE(PartsOf(g).history.buttons.startBranch);
+  EXPECT_FALSE(PartsOf(g).history.buttons.previous);
+  EXPECT_FALSE(PartsOf(g).history.buttons.next);
   // The history starts with the board as it is shown.
-  ASSERT_EQ(g.history.steps().size(), 1U);
-  EXPECT_EQ(g.history.currentStep(), 0);
-  EXPECT_EQ(g.history.steps()[0], WriteBoardState(g.board));
+  ASSERT_EQ(PartsOf(g).history.steps().size(), 1U);
+  EXPECT_EQ(PartsOf(g).history.currentStep(), 0);
+  EXPECT_EQ(PartsOf(g).history.steps()[0], WriteBoardState(PartsOf(g).board));
   EXPECT_TRUE(f.prompt.messages.empty());
   EXPECT_TRUE(f.prompt.questions.empty());
 }
@@ -115,17 +116,17 @@ TEST(NewPuzzlePlay, EditedCandidatesStartInAllCandidatesAndAreKept) {
   ASSERT_EQ(f.newPuzzleBoard.cell(1, 3).digits, "14");
 
   ASSERT_TRUE(PlayNewPuzzle(f.game, f.newPuzzleBoard));
-  EXPECT_EQ(f.game.mode, OperationMode::AllCandidates);
-  EXPECT_EQ(f.game.board.cell(1, 3).digits, "14");
-  EXPECT_EQ(f.game.board.cell(1, 4).digits, f.newPuzzleBoard.cell(1, 4).digits);
-  ASSERT_EQ(f.game.history.steps().size(), 1U);
-  EXPECT_EQ(f.game.history.steps()[0], WriteBoardState(f.game.board));
+  EXPECT_EQ(PartsOf(f.game).mode, OperationMode::AllCandidates);
+  EXPECT_EQ(PartsOf(f.game).board.cell(1, 3).digits, "14");
+  EXPECT_EQ(PartsOf(f.game).board.cell(1, 4).digits, f.newPuzzleBoard.cell(1, 4).digits);
+  ASSERT_EQ(PartsOf(f.game).history.steps().size(), 1U);
+  EXPECT_EQ(PartsOf(f.game).history.steps()[0], WriteBoardState(PartsOf(f.game).board));
 }
 
 TEST(NewPuzzlePlay, AnUnsolvablePuzzleIsNeverPlayed) {
   NewPuzzleFixture f;
   f.game.NewGame(0);
-  const std::string before = WriteBoardState(f.game.board);
+  const std::string before = WriteBoardState(PartsOf(f.game).board);
   const std::string level = f.game.levelCaption();
   for (const std::string& puzzle :
        {"55" + std::string(kPuzzle.substr(2)), WithClash(std::string(kSolution))}) {
@@ -135,29 +136,29 @@ TEST(NewPuzzlePlay, AnUnsolvablePuzzleIsNeverPlayed) {
   EXPECT_EQ(f.prompt.messages,
             (std::vector<std::string>{"Puzzle is not solvable", "Puzzle is not solvable"}));
   EXPECT_TRUE(f.prompt.questions.empty());
-  EXPECT_EQ(WriteBoardState(f.game.board), before);
+  EXPECT_EQ(WriteBoardState(PartsOf(f.game).board), before);
   EXPECT_EQ(f.game.levelCaption(), level);
-  EXPECT_EQ(f.game.board.level, 0);
+  EXPECT_EQ(PartsOf(f.game).board.level, 0);
 }
 
 TEST(NewPuzzlePlay, SeveralSolutionsAskFirstAndStoreNoSolution) {
   NewPuzzleFixture f;
   f.game.NewGame(1);
-  const std::string before = WriteBoardState(f.game.board);
+  const std::string before = WriteBoardState(PartsOf(f.game).board);
   f.Enter(kTwoSolutionPuzzle);
 
   f.prompt.answers = {false};
   EXPECT_FALSE(PlayNewPuzzle(f.game, f.newPuzzleBoard));
-  EXPECT_EQ(WriteBoardState(f.game.board), before);
+  EXPECT_EQ(WriteBoardState(PartsOf(f.game).board), before);
 
   f.prompt.answers = {true};
   EXPECT_TRUE(PlayNewPuzzle(f.game, f.newPuzzleBoard));
   EXPECT_EQ(f.prompt.questions,
             std::vector<std::string>(
                 2, "This puzzle has multiple solutions. Do you want to solve it anyway?"));
-  EXPECT_EQ(f.game.puzzle.GetPuzzle(), kTwoSolutionPuzzle);
-  EXPECT_EQ(f.game.puzzle.GetSolution(), "");
-  EXPECT_EQ(f.game.board.level, kUnknownLevel);
+  EXPECT_EQ(PartsOf(f.game).puzzle.GetPuzzle(), kTwoSolutionPuzzle);
+  EXPECT_EQ(PartsOf(f.game).puzzle.GetSolution(), "");
+  EXPECT_EQ(PartsOf(f.game).board.level, kUnknownLevel);
 }
 
 TEST(NewPuzzlePlay, AFullBoardIsSolvedAtOnce) {
@@ -165,22 +166,22 @@ TEST(NewPuzzlePlay, AFullBoardIsSolvedAtOnce) {
   f.Enter(kSolution);
   ASSERT_TRUE(PlayNewPuzzle(f.game, f.newPuzzleBoard));
   EXPECT_EQ(f.prompt.messages, std::vector<std::string>{"Puzzle solved\nTime: 0:00:00"});
-  EXPECT_FALSE(f.game.clock.running);
-  EXPECT_TRUE(f.game.solvedBannerVisible);
+  EXPECT_FALSE(PartsOf(f.game).clock.running);
+  EXPECT_TRUE(PartsOf(f.game).solvedBannerVisible);
 }
 
 TEST(NewPuzzlePlay, LoadPuzzleThenPlayMakesThePlayersDigitsGivens) {
   NewPuzzleFixture f;
   PlayPuzzle(f.game, kPuzzle, kSolution, OperationMode::PencilAndPaper);
-  f.game.board.cell(1, 3).state = CellState::BigNumber;
-  f.game.board.cell(1, 3).digits = "4";
-  LoadPuzzleFromBoard(f.newPuzzleBoard, f.game.board);
+  PartsOf(f.game).board.cell(1, 3).state = CellState::BigNumber;
+  PartsOf(f.game).board.cell(1, 3).digits = "4";
+  LoadPuzzleFromBoard(f.newPuzzleBoard, PartsOf(f.game).board);
 
   ASSERT_TRUE(PlayNewPuzzle(f.game, f.newPuzzleBoard));
-  EXPECT_EQ(f.game.board.cell(1, 3).state, CellState::Fixed);
-  EXPECT_TRUE(f.game.puzzle.cell(1, 3).given);
-  EXPECT_EQ(f.game.puzzle.cell(1, 3).value, 4);
-  EXPECT_EQ(f.game.puzzle.GetSolution(), kSolution);
+  EXPECT_EQ(PartsOf(f.game).board.cell(1, 3).state, CellState::Fixed);
+  EXPECT_TRUE(PartsOf(f.game).puzzle.cell(1, 3).given);
+  EXPECT_EQ(PartsOf(f.game).puzzle.cell(1, 3).value, 4);
+  EXPECT_EQ(PartsOf(f.game).puzzle.GetSolution(), kSolution);
 }
 
 TEST(NewPuzzleLevel, UnknownLevelLineMatchesTheDialogsTextInEveryLanguage) {

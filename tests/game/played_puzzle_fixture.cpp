@@ -1,4 +1,5 @@
 #include "played_puzzle_fixture.h"
+#include "game/game_parts.h"
 
 #include <string>
 
@@ -6,11 +7,11 @@ namespace vexlo::testing {
 
 void PlayPuzzle(Game& game, std::string_view puzzle, std::string_view solution,
                 OperationMode mode) {
-  game.puzzle.LoadPuzzle(puzzle);
-  if (!solution.empty()) game.puzzle.LoadSolution(solution);
-  game.mode = mode;
+  PartsOf(game).puzzle.LoadPuzzle(puzzle);
+  if (!solution.empty()) PartsOf(game).puzzle.LoadSolution(solution);
+  PartsOf(game).mode = mode;
   game.LoadBoardFromHolder(mode != OperationMode::PencilAndPaper);
-  game.board.PaintAll();
+  PartsOf(game).board.PaintAll();
   game.StartHistory();
 }
 

@@ -8,6 +8,7 @@
 
 #include "file_prompt_fixture.h"
 #include "game/board_walk.h"
+#include "game/game_parts.h"
 #include "game/last_game_session.h"
 #include "game/replay_commands.h"
 #include "played_puzzle_fixture.h"
@@ -20,9 +21,9 @@ namespace fs = std::filesystem;
 
 struct ReplayFixture : FileGameFixture {
   fs::path Replay(const std::string& name) const {
-    return fs::path(game.dataFolder) / kReplayFolder / (name + ".vxr");
+    return fs::path(game.dataFolder()) / kReplayFolder / (name + ".vxr");
   }
-  fs::path LastGame() const { return fs::path(game.dataFolder) / kLastGameFile; }
+  fs::path LastGame() const { return fs::path(game.dataFolder()) / kLastGameFile; }
 };
 
 std::string ReadBytes(const fs::path& path) {
@@ -38,7 +39,7 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
 
 // Places the solution digit in the first `moves` open cells, one history step each.
 void PlayMoves(Game& game, int moves) {
-  ForEachCell(game.board, [&](int r, int c, BoardCell& cell) {
+  ForEachCell(PartsOf(game).board, [&](int r, int c, BoardCell& cell) {
     if (moves == 0 || cell.state != CellState::Open) return;
     cell.state = CellState::BigNumber;
     cell.digits = SolutionDigit(r, c);
@@ -50,7 +51,7 @@ void PlayMoves(Game& game, int moves) {
 // A Tough game with four moves: five steps.
 void PlayToughGame(Game& game) {
   PlayPuzzle(game, kPuzzle, kSolution, OperationMode::PencilAndPaper);
-  game.board.level = 3;
+  PartsOf(game).board.level = 3;
   game.StartHistory();
   PlayMoves(game, 4);
 }
@@ -58,12 +59,12 @@ void PlayToughGame(Game& game) {
 TEST(SaveReplay, LoadingItBackShowsTheLastOfAllStepsWithLevelAndClock) {
   ReplayFixture f;
   PlayToughGame(f.game);
-  const std::vector<std::string> history = f.game.history.steps();
+  const std::vector<std::string> history = PartsOf(f.game).history.steps();
   ASSERT_EQ(history.size(), 5u);
-  f.game.history.SetCurrentStep(2);  // the whole history is kept wherever the board stands
+  PartsOf(f.game).history.SetCurrentStep(2);  // the whole history is kept wherever the board stands
   f.prompt.files = {f.Replay("five").string()};
   SaveReplay(f.game);
-  EXPECT_EQ(f.prompt.dialogFolders.back(), f.game.dataFolder + "replay");
+  EXPECT_EQ(f.prompt.dialogFolders.back(), PartsOf(f.game).dataFolder + "replay");
 
   const std::string bytes = ReadBytes(f.Replay("five"));
   EXPECT_EQ(bytes.substr(0, 2), "3 ");
@@ -71,33 +72,33 @@ TEST(SaveReplay, LoadingItBackShowsTheLastOfAllStepsWithLevelAndClock) {
   EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
 
   f.game.NewGame(0);
-  f.game.clock.SetMilliseconds(5000);
+  PartsOf(f.game).clock.SetMilliseconds(5000);
   f.prompt.files = {f.Replay("five").string()};
   LoadReplay(f.game);
 
   EXPECT_TRUE(f.prompt.messages.empty());
-  EXPECT_EQ(f.game.history.steps(), history);
-  EXPECT_EQ(f.game.history.currentStep(), 4);
-  EXPECT_EQ(WriteBoardState(f.game.board), history.back());
-  EXPECT_EQ(f.game.board.level, 3);
+  EXPECT_EQ(PartsOf(f.game).history.steps(), history);
+  EXPECT_EQ(PartsOf(f.game).history.currentStep(), 4);
+  EXPECT_EQ(WriteBoardState(PartsOf(f.game).board), history.back());
+  EXPECT_EQ(PartsOf(f.game).board.level, 3);
   EXPECT_EQ(f.game.levelCaption(), "  Level:Tough");
-  EXPECT_EQ(f.game.puzzle.GetSolution(), kSolution);
-  EXPECT_EQ(f.game.puzzle.GetPuzzle(), kPuzzle);
+  EXPECT_EQ(PartsOf(f.game).puzzle.GetSolution(), kSolution);
+  EXPECT_EQ(PartsOf(f.game).puzzle.GetPuzzle(), kPuzzle);
   // Placed digits show as big numbers only, without a small copy in their panels.
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) {
-      const BoardCell& cell = f.game.board.cell(row, col);
+      const BoardCell& cell = PartsOf(f.game).board.cell(row, col);
       if (cell.state == CellState::Open) continue;
       for (int d = 1; d <= 9; ++d) EXPECT_FALSE(cell.panel(d).visible) << row << col << d;
     }
   }
-  EXPECT_TRUE(f.game.history.buttons.previous && f.game.history.buttons.first);
-  EXPECT_FALSE(f.game.history.buttons.next || f.game.history.buttons.last);
-  EXPECT_TRUE(f.game.history.buttons.startBranch);
-  EXPECT_TRUE(f.game.boardEnabled);
-  EXPECT_TRUE(f.game.clock.running);
-  EXPECT_EQ(f.game.clock.Milliseconds(), 0);
-  EXPECT_EQ(f.game.digits.Selected(), 1);
+  EXPECT_TRUE(PartsOf(f.game).history.buttons.previous && PartsOf(f.game).history.buttons.first);
+  EXPECT_FALSE(PartsOf(f.game).history.buttons.next || PartsOf(f.game).history.buttons.last);
+  EXPECT_TRUE(PartsOf(f.game).history.buttons.startBranch);
+  EXPECT_TRUE(PartsOf(f.game).boardEnabled);
+  EXPECT_TRUE(PartsOf(f.game).clock.running);
+  EXPECT_EQ(PartsOf(f.game).clock.Milliseconds(), 0);
+  EXPECT_EQ(PartsOf(f.game).digits.Selected(), 1);
 
   // Saved again, the level stays what the file held.
   f.prompt.files = {f.Replay("again").string()};
@@ -108,7 +109,7 @@ TEST(SaveReplay, LoadingItBackShowsTheLastOfAllStepsWithLevelAndClock) {
 TEST(SaveReplay, NamesWithoutExtensionGetVxrAndAnyFileLoads) {
   ReplayFixture f;
   PlayToughGame(f.game);
-  const fs::path folder = fs::path(f.game.dataFolder) / kReplayFolder;
+  const fs::path folder = fs::path(PartsOf(f.game).dataFolder) / kReplayFolder;
   f.prompt.files = {(folder / "plain").string(), (folder / "mine.rep").string()};
   SaveReplay(f.game);
   EXPECT_EQ(f.prompt.lastFilter.extension, "vxr");
@@ -124,32 +125,32 @@ TEST(SaveReplay, NamesWithoutExtensionGetVxrAndAnyFileLoads) {
   f.prompt.files = {(folder / "old").string()};
   LoadReplay(f.game);
   EXPECT_TRUE(f.prompt.messages.empty());
-  EXPECT_EQ(f.game.board.level, 3);
+  EXPECT_EQ(PartsOf(f.game).board.level, 3);
 }
 
 TEST(LoadReplay, KeepsAllStepsWhenTheLastHoldsNoBigNumber) {
   ReplayFixture f;
   PlayPuzzle(f.game, kPuzzle, kSolution, OperationMode::PencilAndPaper);
   f.game.StartHistory();
-  f.game.board.cell(1, 3).digits = "124";  // pencil marks only
+  PartsOf(f.game).board.cell(1, 3).digits = "124";  // pencil marks only
   f.game.RefreshBoard();
-  const std::vector<std::string> history = f.game.history.steps();
+  const std::vector<std::string> history = PartsOf(f.game).history.steps();
   ASSERT_EQ(history.size(), 2u);
   f.prompt.files = {f.Replay("marks").string(), f.Replay("marks").string()};
   SaveReplay(f.game);
   f.game.NewGame(1);
   LoadReplay(f.game);
 
-  EXPECT_EQ(f.game.history.steps(), history);
-  EXPECT_EQ(f.game.board.cell(1, 3).digits, "124");
-  EXPECT_EQ(f.game.mode, OperationMode::PencilAndPaper);
+  EXPECT_EQ(PartsOf(f.game).history.steps(), history);
+  EXPECT_EQ(PartsOf(f.game).board.cell(1, 3).digits, "124");
+  EXPECT_EQ(PartsOf(f.game).mode, OperationMode::PencilAndPaper);
 }
 
 TEST(LoadReplay, ShowsEditedCandidatesInAllCandidates) {
   ReplayFixture f;
   PlayPuzzle(f.game, kPuzzle, kSolution, OperationMode::AllCandidates);
   f.game.StartHistory();
-  BoardCell& cell = f.game.board.cell(1, 3);
+  BoardCell& cell = PartsOf(f.game).board.cell(1, 3);
   ASSERT_GT(cell.digits.size(), 1u);
   cell.digits.pop_back();  // one candidate crossed out by the player
   const std::string edited = cell.digits;
@@ -159,9 +160,9 @@ TEST(LoadReplay, ShowsEditedCandidatesInAllCandidates) {
   f.game.NewGame(2);
   LoadReplay(f.game);
 
-  EXPECT_EQ(f.game.mode, OperationMode::AllCandidates);
-  EXPECT_EQ(f.game.board.cell(1, 3).digits, edited);
-  EXPECT_EQ(f.game.history.steps().size(), 2u);
+  EXPECT_EQ(PartsOf(f.game).mode, OperationMode::AllCandidates);
+  EXPECT_EQ(PartsOf(f.game).board.cell(1, 3).digits, edited);
+  EXPECT_EQ(PartsOf(f.game).history.steps().size(), 2u);
 }
 
 TEST(SaveReplay, OverwritesOnlyAfterYes) {
@@ -193,15 +194,15 @@ TEST(SaveReplay, ReportsAFolderThatCannotBeWritten) {
 TEST(LoadReplay, CancelledDialogChangesNothing) {
   ReplayFixture f;
   PlayToughGame(f.game);
-  f.game.clock.SetMilliseconds(7000);
-  const std::vector<std::string> history = f.game.history.steps();
-  const std::string board = WriteBoardState(f.game.board);
+  PartsOf(f.game).clock.SetMilliseconds(7000);
+  const std::vector<std::string> history = PartsOf(f.game).history.steps();
+  const std::string board = WriteBoardState(PartsOf(f.game).board);
   LoadReplay(f.game);  // no file chosen
 
-  EXPECT_EQ(f.game.board.level, 3);
-  EXPECT_EQ(f.game.clock.Milliseconds(), 7000);
-  EXPECT_EQ(f.game.history.steps(), history);
-  EXPECT_EQ(WriteBoardState(f.game.board), board);
+  EXPECT_EQ(PartsOf(f.game).board.level, 3);
+  EXPECT_EQ(PartsOf(f.game).clock.Milliseconds(), 7000);
+  EXPECT_EQ(PartsOf(f.game).history.steps(), history);
+  EXPECT_EQ(WriteBoardState(PartsOf(f.game).board), board);
   EXPECT_TRUE(f.prompt.messages.empty());
 }
 
@@ -224,9 +225,9 @@ class DamagedReplay : public ::testing::TestWithParam<DamagedFile> {};
 TEST_P(DamagedReplay, LeavesTheCurrentGameAsItWas) {
   ReplayFixture f;
   PlayToughGame(f.game);
-  f.game.clock.SetMilliseconds(9000);
-  const std::vector<std::string> history = f.game.history.steps();
-  const std::string board = WriteBoardState(f.game.board);
+  PartsOf(f.game).clock.SetMilliseconds(9000);
+  const std::vector<std::string> history = PartsOf(f.game).history.steps();
+  const std::string board = WriteBoardState(PartsOf(f.game).board);
   WriteBytes(f.Replay("bad"), GetParam().bytes);
   WriteBytes(f.LastGame(), GetParam().bytes);
 
@@ -239,10 +240,10 @@ TEST_P(DamagedReplay, LeavesTheCurrentGameAsItWas) {
   ASSERT_EQ(f.prompt.messages.size(), 2u);
   EXPECT_NE(f.prompt.messages[1].find(kLastGameFile), std::string::npos);
 
-  EXPECT_EQ(f.game.history.steps(), history);
-  EXPECT_EQ(WriteBoardState(f.game.board), board);
-  EXPECT_EQ(f.game.board.level, 3);
-  EXPECT_EQ(f.game.clock.Milliseconds(), 9000);
+  EXPECT_EQ(PartsOf(f.game).history.steps(), history);
+  EXPECT_EQ(WriteBoardState(PartsOf(f.game).board), board);
+  EXPECT_EQ(PartsOf(f.game).board.level, 3);
+  EXPECT_EQ(PartsOf(f.game).clock.Milliseconds(), 9000);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -264,19 +265,19 @@ TEST(LoadReplay, AcceptsByteOrderMarksAndBareLineEnds) {
     ReplayFixture f;
     WriteBytes(f.Replay("ok"), bytes);
     ASSERT_TRUE(LoadReplayFile(f.game, f.Replay("ok")));
-    EXPECT_EQ(f.game.history.steps(), std::vector<std::string>{kGoodStep});
-    EXPECT_EQ(f.game.board.level, 1);
+    EXPECT_EQ(PartsOf(f.game).history.steps(), std::vector<std::string>{kGoodStep});
+    EXPECT_EQ(PartsOf(f.game).board.level, 1);
   }
 }
 
 TEST(LastGame, ClosingWritesItAndContinueResumesIt) {
   ReplayFixture f;
   PlayToughGame(f.game);
-  const std::vector<std::string> history = f.game.history.steps();
+  const std::vector<std::string> history = PartsOf(f.game).history.steps();
   f.game.SaveOnClose();
   EXPECT_TRUE(fs::exists(f.LastGame()));
   // Nothing but the file itself is left behind in the folder.
-  for (const auto& entry : fs::directory_iterator(f.game.dataFolder)) {
+  for (const auto& entry : fs::directory_iterator(PartsOf(f.game).dataFolder)) {
     const std::string name = entry.path().filename().string();
     EXPECT_TRUE(name == kLastGameFile || name == kLastGameExtraFile || name == kReplayFolder)
         << name;
@@ -285,7 +286,7 @@ TEST(LastGame, ClosingWritesItAndContinueResumesIt) {
   ReplayFixture next;
   fs::copy_file(f.LastGame(), next.LastGame());
   ContinueLastGame(next.game);
-  EXPECT_EQ(next.game.history.steps(), history);
+  EXPECT_EQ(PartsOf(next.game).history.steps(), history);
   EXPECT_EQ(next.game.levelCaption(), "  Level:Tough");
   EXPECT_TRUE(next.prompt.messages.empty());
 }
@@ -294,9 +295,9 @@ TEST(LastGame, ClosingRightAfterStartThenContinueSaysThereIsNone) {
   ReplayFixture f;
   f.game.SaveOnClose();
   ContinueLastGame(f.game);
-  EXPECT_FALSE(f.game.boardEnabled);
+  EXPECT_FALSE(PartsOf(f.game).boardEnabled);
   EXPECT_EQ(f.prompt.messages, std::vector<std::string>{"There is no last game to continue."});
-  EXPECT_FALSE(f.game.history.HoldsGame());
+  EXPECT_FALSE(PartsOf(f.game).history.HoldsGame());
 }
 
 TEST(LastGame, ARunWithoutAGameKeepsTheEarlierLastGame) {

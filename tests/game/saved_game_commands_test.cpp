@@ -9,6 +9,7 @@
 
 #include "file_prompt_fixture.h"
 #include "game/board_walk.h"
+#include "game/game_parts.h"
 #include "game/saved_game_commands.h"
 #include "played_puzzle_fixture.h"
 #include "storage/board_state.h"
@@ -20,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct SavedFixture : FileGameFixture {
-  fs::path Games() const { return fs::path(game.dataFolder) / kGamesFile; }
+  fs::path Games() const { return fs::path(game.dataFolder()) / kGamesFile; }
 
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines;
@@ -37,10 +38,10 @@ struct SavedFixture : FileGameFixture {
   // A Tough game with a fixed 5 at A1, a big number 4 at A3 and pencil marks 1, 3 at B2.
   void Play() {
     PlayPuzzle(game, kPuzzle, kSolution, OperationMode::PencilAndPaper);
-    game.board.cell(1, 3).state = CellState::BigNumber;
-    game.board.cell(1, 3).digits = "4";
-    game.board.cell(2, 2).digits = "13";
-    game.board.level = 3;
+    PartsOf(game).board.cell(1, 3).state = CellState::BigNumber;
+    PartsOf(game).board.cell(1, 3).digits = "4";
+    PartsOf(game).board.cell(2, 2).digits = "13";
+    PartsOf(game).board.level = 3;
   }
 };
 
@@ -90,57 +91,57 @@ TEST(SaveCurrentBoard, ReplacesANameInUseOnlyAfterYesAndMovesItToTheEnd) {
 TEST(OpenSavedGame, RestoresTheBoardLevelAndHolderWithAFreshHistory) {
   SavedFixture f;
   f.Play();
-  const std::string saved = WriteBoardState(f.game.board);
+  const std::string saved = WriteBoardState(PartsOf(f.game).board);
   SaveCurrentBoard(f.game, "Tough one", 3);
   f.game.NewGame(0);
-  f.game.clock.SetMilliseconds(30000);
+  PartsOf(f.game).clock.SetMilliseconds(30000);
 
   ASSERT_TRUE(OpenSavedGame(f.game, "Tough one"));
-  EXPECT_EQ(WriteBoardState(f.game.board), saved);  // pencil marks kept
-  EXPECT_EQ(f.game.board.level, 3);
+  EXPECT_EQ(WriteBoardState(PartsOf(f.game).board), saved);  // pencil marks kept
+  EXPECT_EQ(PartsOf(f.game).board.level, 3);
   EXPECT_EQ(f.game.levelCaption(), "  Level:Tough");
-  EXPECT_EQ(f.game.puzzle.GetSolution(), kSolution);
-  EXPECT_EQ(f.game.puzzle.GetPuzzle(), kPuzzle);
-  EXPECT_EQ(f.game.history.steps(), std::vector<std::string>{saved});
-  EXPECT_EQ(f.game.mode, OperationMode::PencilAndPaper);
-  EXPECT_EQ(f.game.digits.Selected(), 1);
-  EXPECT_EQ(f.game.clock.Milliseconds(), 0);
-  EXPECT_TRUE(f.game.clock.running);
-  EXPECT_TRUE(f.game.boardEnabled);
-  EXPECT_TRUE(f.game.history.buttons.startBranch);
-  EXPECT_FALSE(f.game.history.buttons.previous || f.game.history.buttons.next ||
-               f.game.history.buttons.acceptBranch);
+  EXPECT_EQ(PartsOf(f.game).puzzle.GetSolution(), kSolution);
+  EXPECT_EQ(PartsOf(f.game).puzzle.GetPuzzle(), kPuzzle);
+  EXPECT_EQ(PartsOf(f.game).history.steps(), std::vector<std::string>{saved});
+  EXPECT_EQ(PartsOf(f.game).mode, OperationMode::PencilAndPaper);
+  EXPECT_EQ(PartsOf(f.game).digits.Selected(), 1);
+  EXPECT_EQ(PartsOf(f.game).clock.Milliseconds(), 0);
+  EXPECT_TRUE(PartsOf(f.game).clock.running);
+  EXPECT_TRUE(PartsOf(f.game).boardEnabled);
+  EXPECT_TRUE(PartsOf(f.game).history.buttons.startBranch);
+  EXPECT_FALSE(PartsOf(f.game).history.buttons.previous || PartsOf(f.game).history.buttons.next ||
+               PartsOf(f.game).history.buttons.acceptBranch);
 }
 
 TEST(OpenSavedGame, DropsComputedCandidatesAndShowsEditedOnes) {
   SavedFixture f;
   PlayPuzzle(f.game, kPuzzle, kSolution, OperationMode::AllCandidates);
   SaveCurrentBoard(f.game, "computed", 0);
-  f.game.board.cell(1, 3).digits.pop_back();
-  const std::string edited = f.game.board.cell(1, 3).digits;
+  PartsOf(f.game).board.cell(1, 3).digits.pop_back();
+  const std::string edited = PartsOf(f.game).board.cell(1, 3).digits;
   SaveCurrentBoard(f.game, "edited", 0);
 
   ASSERT_TRUE(OpenSavedGame(f.game, "computed"));
-  EXPECT_EQ(f.game.mode, OperationMode::PencilAndPaper);
-  EXPECT_FALSE(AnyCell(f.game.board, [](const BoardCell& c) {
+  EXPECT_EQ(PartsOf(f.game).mode, OperationMode::PencilAndPaper);
+  EXPECT_FALSE(AnyCell(PartsOf(f.game).board, [](const BoardCell& c) {
     return c.state == CellState::Open && !c.digits.empty();
   }));
   ASSERT_TRUE(OpenSavedGame(f.game, "edited"));
-  EXPECT_EQ(f.game.mode, OperationMode::AllCandidates);
-  EXPECT_EQ(f.game.board.cell(1, 3).digits, edited);
+  EXPECT_EQ(PartsOf(f.game).mode, OperationMode::AllCandidates);
+  EXPECT_EQ(PartsOf(f.game).board.cell(1, 3).digits, edited);
 }
 
 TEST(OpenSavedGame, NoGameChosenLeavesTheCurrentGameAlone) {
   SavedFixture f;
   f.Play();
   f.game.StartHistory();
-  const std::string board = WriteBoardState(f.game.board);
+  const std::string board = WriteBoardState(PartsOf(f.game).board);
   EXPECT_TRUE(f.Names().empty());  // the empty file is created
   EXPECT_TRUE(fs::exists(f.Games()));
   EXPECT_FALSE(OpenSavedGame(f.game, ""));
   EXPECT_FALSE(OpenSavedGame(f.game, "nothing of that name"));
-  EXPECT_EQ(WriteBoardState(f.game.board), board);
-  EXPECT_EQ(f.game.puzzle.GetSolution(), kSolution);
+  EXPECT_EQ(WriteBoardState(PartsOf(f.game).board), board);
+  EXPECT_EQ(PartsOf(f.game).puzzle.GetSolution(), kSolution);
   EXPECT_TRUE(f.prompt.messages.empty());
 }
 
@@ -206,10 +207,10 @@ TEST(SavedGamesFile, DamagedRecordsAreMarkedAndNeverDropped) {
   EXPECT_EQ(SavedGameLevelText(f.game, entries[2]), "Moderate");
 
   f.game.NewGame(0);
-  const std::string board = WriteBoardState(f.game.board);
+  const std::string board = WriteBoardState(PartsOf(f.game).board);
   EXPECT_FALSE(OpenSavedGame(f.game, "bad"));
   EXPECT_EQ(f.prompt.messages.back(), "The saved game \"bad\" is damaged and cannot be opened.");
-  EXPECT_EQ(WriteBoardState(f.game.board), board);
+  EXPECT_EQ(WriteBoardState(PartsOf(f.game).board), board);
   EXPECT_TRUE(OpenSavedGame(f.game, "after"));
 
   f.prompt.answers = {true};
@@ -260,7 +261,7 @@ TEST(SavedGamesFile, StartRemovesTheTemporariesOfAKilledWrite) {
   SavedFixture f;
   f.Play();
   SaveCurrentBoard(f.game, "kept", 1);
-  const fs::path folder = fs::path(f.game.dataFolder);
+  const fs::path folder = fs::path(PartsOf(f.game).dataFolder);
   const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
   for (const fs::path& stale : {folder / "games.dat.tmp4", folder / "replay" / "a.txt.tmp9-1"}) {
     std::ofstream(stale) << "half a file";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/board_walk.h"
+#include "game/game_parts.h"
 #include "game/solution_lookup.h"
 #include "game_fixture.h"
 #include "played_puzzle_fixture.h"
@@ -25,16 +26,16 @@ TEST(ShowSolution, StoredSolutionIsShownWithoutTheSolver) {
   GameFixture f;
   // The board's givens alone would have two solutions: only the stored one can be the answer.
   PlayPuzzle(f.game, kTwoSolutionPuzzle, kSolution, OperationMode::PencilAndPaper);
-  const std::string board = WriteBoardState(f.game.board);
-  const std::size_t steps = f.game.history.steps().size();
+  const std::string board = WriteBoardState(PartsOf(f.game).board);
+  const std::size_t steps = PartsOf(f.game).history.steps().size();
   f.prompt.answers = {true};
   const SolutionAnswer answer = LookUpSolution(f.game);
   EXPECT_EQ(answer.show, SolutionShow::Board);
   EXPECT_EQ(answer.solution, kSolution);
   EXPECT_FALSE(answer.computed);
   EXPECT_TRUE(f.prompt.messages.empty());
-  EXPECT_EQ(WriteBoardState(f.game.board), board);
-  EXPECT_EQ(f.game.history.steps().size(), steps);
+  EXPECT_EQ(WriteBoardState(PartsOf(f.game).board), board);
+  EXPECT_EQ(PartsOf(f.game).history.steps().size(), steps);
 }
 
 TEST(ShowSolution, TypedInPuzzleIsSolvedEveryTime) {
@@ -46,7 +47,7 @@ TEST(ShowSolution, TypedInPuzzleIsSolvedEveryTime) {
     EXPECT_EQ(answer.show, SolutionShow::Board);
     EXPECT_EQ(answer.solution, kSolution);
     EXPECT_TRUE(answer.computed);
-    EXPECT_TRUE(f.game.puzzle.GetSolution().empty());  // never kept
+    EXPECT_TRUE(PartsOf(f.game).puzzle.GetSolution().empty());  // never kept
   }
   EXPECT_TRUE(f.prompt.messages.empty());
 }
@@ -69,8 +70,8 @@ TEST(ShowSolution, TwoSolutionsAreToldAndTheirDifferencesMarked) {
   }
 
   GameBoard first(BoardPreset::Solution), second(BoardPreset::Solution);
-  FillSolutionBoard(first, f.game.board, answer.solution);
-  FillSolutionBoard(second, f.game.board, answer.second);
+  FillSolutionBoard(first, PartsOf(f.game).board, answer.solution);
+  FillSolutionBoard(second, PartsOf(f.game).board, answer.second);
   constexpr Color kMark = Rgb(1, 2, 3);
   const int marked = MarkDifferingCells(first, second, answer.solution, answer.second, kMark);
   int differing = 0;
@@ -99,7 +100,7 @@ TEST(ShowSolution, SolutionBoardKeepsGivensAndShowsTheRestAsBigNumbers) {
   GameFixture f;
   PlayPuzzle(f.game, kPuzzle, kSolution, OperationMode::AllCandidates);
   GameBoard shown(BoardPreset::Solution);
-  FillSolutionBoard(shown, f.game.board, kSolution);
+  FillSolutionBoard(shown, PartsOf(f.game).board, kSolution);
   ForEachCell(shown, [&](int r, int c, const BoardCell& cell) {
     const bool given = kPuzzle[static_cast<std::size_t>(9 * (r - 1) + c - 1)] != '0';
     EXPECT_EQ(cell.state, given ? CellState::Fixed : CellState::BigNumber);

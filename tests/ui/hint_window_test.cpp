@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "game/game.h"
+#include "game/game_parts.h"
 #include "game/hint_session.h"
 #include "hints/hint_engine.h"
 #include "known_puzzle_fixture.h"
@@ -43,25 +44,25 @@ struct Table {
   hints::HintEngine engine;
   MemoryKeyValueStore settings;
   QWidget mainWindow;
-  BoardView view{game.board, &mainWindow};
+  BoardView view{PartsOf(game).board, &mainWindow};
   HintWindow window{language, nullptr, &settings};
 
   explicit Table(bool solved = false) {
-    game.puzzle.LoadPuzzle(kPuzzle);
-    game.puzzle.LoadSolution(kSolution);
-    game.mode = OperationMode::AllCandidates;
+    PartsOf(game).puzzle.LoadPuzzle(kPuzzle);
+    PartsOf(game).puzzle.LoadSolution(kSolution);
+    PartsOf(game).mode = OperationMode::AllCandidates;
     game.LoadBoardFromHolder(true);
     if (solved) {
       for (int r = 1; r <= 9; ++r) {
         for (int c = 1; c <= 9; ++c) {
-          BoardCell& cell = game.board.cell(r, c);
+          BoardCell& cell = PartsOf(game).board.cell(r, c);
           if (cell.state == CellState::Fixed) continue;
           cell.state = CellState::BigNumber;
           cell.digits = std::string(1, kSolution[static_cast<std::size_t>(9 * (r - 1) + c - 1)]);
         }
       }
     }
-    game.board.PaintAll();
+    PartsOf(game).board.PaintAll();
     game.StartHistory();
     mainWindow.setGeometry(40, 30, 640, 560);
     view.move(10, 10);
@@ -135,9 +136,9 @@ class HintWindowTest : public QObject {
 
     for (int hint = 0; hint < 3; ++hint) {
       QVERIFY(t.engine.pendingPlacement);  // this puzzle starts with singles
-      const std::size_t steps = t.game.history.steps().size();
+      const std::size_t steps = PartsOf(t.game).history.steps().size();
       QTest::mouseClick(t.window.hintButton, Qt::LeftButton);
-      QCOMPARE(t.game.history.steps().size(), steps + 1);
+      QCOMPARE(PartsOf(t.game).history.steps().size(), steps + 1);
       QCOMPARE(t.Caption(), QStringLiteral("Next Hint"));
       QVERIFY(t.Text().isEmpty());
       QTest::mouseClick(t.window.hintButton, Qt::LeftButton);
@@ -169,11 +170,11 @@ class HintWindowTest : public QObject {
     t.window.show();
     QVERIFY(t.engine.hintPending);
     const QString first = t.Text();
-    const std::string board = t.game.history.steps().back();
+    const std::string board = PartsOf(t.game).history.steps().back();
     QTest::keyClick(&t.window, Qt::Key_Escape);
     QVERIFY(!t.window.isVisible());
     QVERIFY(!t.engine.hintPending);
-    QCOMPARE(t.game.history.steps().back(), board);
+    QCOMPARE(PartsOf(t.game).history.steps().back(), board);
     t.Open();
     QCOMPARE(t.Text(), first);
   }
@@ -224,17 +225,17 @@ class HintWindowTest : public QObject {
   void eliminationIsSaidAndMarkedOverTheBoardAndGoneAfterClosing() {
     Table t;
     // Its first finding is locked candidates: 7 in F1 and F3 of the middle-left box.
-    t.game.puzzle.LoadPuzzle(
+    PartsOf(t.game).puzzle.LoadPuzzle(
         "000040001030600000800000000109005000000000870000200000070000260500094000000000300");
     t.game.LoadBoardFromHolder(true);
-    t.game.board.PaintAll();
+    PartsOf(t.game).board.PaintAll();
     t.game.StartHistory();
     t.view.repaint();
     const QImage before = t.view.grab().toImage();
     const std::vector<Color> shading = [&t] {
       std::vector<Color> colours;
       for (int r = 1; r <= 9; ++r) {
-        for (int c = 1; c <= 9; ++c) colours.push_back(t.game.board.cell(r, c).background);
+        for (int c = 1; c <= 9; ++c) colours.push_back(PartsOf(t.game).board.cell(r, c).background);
       }
       return colours;
     }();
@@ -249,7 +250,7 @@ class HintWindowTest : public QObject {
     QVERIFY(t.view.grab().toImage() != before);
     std::vector<Color> during;
     for (int r = 1; r <= 9; ++r) {
-      for (int c = 1; c <= 9; ++c) during.push_back(t.game.board.cell(r, c).background);
+      for (int c = 1; c <= 9; ++c) during.push_back(PartsOf(t.game).board.cell(r, c).background);
     }
     QVERIFY(during == shading);  // the board keeps its own colours underneath
 

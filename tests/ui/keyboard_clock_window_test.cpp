@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "game/game_parts.h"
 #include "game/play_settings.h"
 #include "known_puzzle_fixture.h"
 #include "puzzle_window_fixture.h"
@@ -36,7 +37,7 @@ class KeyboardClockWindowTest : public QObject {
   // A window on a data folder of its own, showing kPuzzle in "Pencil and Paper".
   static std::unique_ptr<MainWindow> MakeWindow(const QTemporaryDir& root, vexlo::Prompt& prompt) {
     auto window = vexlo::testing::ShowPuzzleWindow(prompt, root.path(), vexlo::testing::kPuzzle);
-    window->game().clock.running = true;
+    PartsOf(window->game()).clock.running = true;
     window->ShowGame();
     return window;
   }
@@ -58,39 +59,39 @@ class KeyboardClockWindowTest : public QObject {
     auto window = MakeWindow(root, prompt_);
     vexlo::Game& game = window->game();
     QTest::keyClick(window.get(), Qt::Key_1);  // no cursor yet: chooses the digit, as before
-    QVERIFY(!game.cursor.visible);
+    QVERIFY(!PartsOf(game).cursor.visible);
     QTest::keyClick(window.get(), Qt::Key_Right);  // shows the cursor on E5
     QTest::keyClick(window.get(), Qt::Key_Home);
     for (int i = 0; i < 4; ++i) QTest::keyClick(window.get(), Qt::Key_Up);
     for (int i = 0; i < 2; ++i) QTest::keyClick(window.get(), Qt::Key_Right);
-    QCOMPARE(std::pair(game.cursor.row, game.cursor.col), std::pair(1, 3));
+    QCOMPARE(std::pair(PartsOf(game).cursor.row, PartsOf(game).cursor.col), std::pair(1, 3));
 
     QTest::keyClick(window.get(), Qt::Key_4, Qt::KeypadModifier);
-    QCOMPARE(game.board.cell(1, 3).digits, std::string("4"));
+    QCOMPARE(PartsOf(game).board.cell(1, 3).digits, std::string("4"));
     QTest::keyClick(window.get(), Qt::Key_Delete);
-    QCOMPARE(game.board.cell(1, 3).state, CellState::Open);
+    QCOMPARE(PartsOf(game).board.cell(1, 3).state, CellState::Open);
     QTest::keyClick(window.get(), Qt::Key_2, Qt::ShiftModifier);
     QTest::keyClick(window.get(), Qt::Key_1, Qt::ShiftModifier);
-    QCOMPARE(game.board.cell(1, 3).digits, std::string("12"));
+    QCOMPARE(PartsOf(game).board.cell(1, 3).digits, std::string("12"));
     QTest::keyClick(window.get(), Qt::Key_F10, Qt::ShiftModifier);
-    QTRY_VERIFY(game.tile.visible);
+    QTRY_VERIFY(PartsOf(game).tile.visible);
     game.CloseTile();
     window->ShowGame();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
 
     QTest::keyClick(window.get(), Qt::Key_Escape);
-    QVERIFY(!game.cursor.visible);
+    QVERIFY(!PartsOf(game).cursor.visible);
     // An open menu keeps the arrows for its items.
     auto* tools = window->findChild<QMenu*>(QStringLiteral("mnTools"));
     tools->popup(window->mapToGlobal(QPoint(0, 0)));
     QTRY_VERIFY(QApplication::activePopupWidget() == tools);
     QTest::keyClick(tools, Qt::Key_Down);
-    QVERIFY(!game.cursor.visible);
+    QVERIFY(!PartsOf(game).cursor.visible);
     tools->close();
     QTest::keyClick(window.get(), Qt::Key_7);
-    QCOMPARE(game.digits.Selected(), 7);
-    QCOMPARE(game.board.cell(1, 3).digits, std::string("12"));
+    QCOMPARE(PartsOf(game).digits.Selected(), 7);
+    QCOMPARE(PartsOf(game).board.cell(1, 3).digits, std::string("12"));
   }
 
   void pauseAndMinimisingStopTheClock() {
@@ -100,7 +101,7 @@ class KeyboardClockWindowTest : public QObject {
     QTimer* timer = ClockTimer(*window);
     QVERIFY(timer != nullptr && timer->isActive());
     QTest::keyClick(window.get(), Qt::Key_P);
-    QVERIFY(game.paused);
+    QVERIFY(PartsOf(game).paused);
     QVERIFY(!timer->isActive());
     QVERIFY(window->findChild<QToolButton*>(QStringLiteral("btpause"))->isChecked());
     // The covered board hides the puzzle and takes no clicks.
@@ -108,25 +109,25 @@ class KeyboardClockWindowTest : public QObject {
     const QImage covered = Board(*window)->grab().toImage();
     QCOMPARE(covered.pixelColor(BoardView::CellRect(1, 1).center()), QColor(58, 64, 74));
     window->findChild<QToolButton*>(QStringLiteral("btpause"))->click();
-    QVERIFY(!game.paused);
+    QVERIFY(!PartsOf(game).paused);
     QVERIFY(timer->isActive());
 
     window->setWindowState(Qt::WindowMinimized);
-    QTRY_VERIFY(game.minimised);
+    QTRY_VERIFY(PartsOf(game).minimised);
     QVERIFY(!timer->isActive());
     window->setWindowState(Qt::WindowNoState);
-    QTRY_VERIFY(!game.minimised);
+    QTRY_VERIFY(!PartsOf(game).minimised);
     QVERIFY(timer->isActive());
 
     // A modal dialog holds the clock; it runs on once the dialog is gone.
-    const std::int64_t before = game.clock.Milliseconds();
+    const std::int64_t before = PartsOf(game).clock.Milliseconds();
     QDialog dialog(window.get());
     dialog.setModal(true);
     dialog.show();
-    QTest::qWait(3 * game.clock.tickMs);
-    QCOMPARE(game.clock.Milliseconds(), before);
+    QTest::qWait(3 * PartsOf(game).clock.tickMs);
+    QCOMPARE(PartsOf(game).clock.Milliseconds(), before);
     dialog.hide();
-    QTRY_VERIFY(game.clock.Milliseconds() > before);
+    QTRY_VERIFY(PartsOf(game).clock.Milliseconds() > before);
   }
 
   void aLevelFlagAsksBeforeLeavingAMovedGame() {
@@ -137,7 +138,7 @@ class KeyboardClockWindowTest : public QObject {
     window->game().ClickCell(1, 3, vexlo::MouseButton::Left);
     window->findChild<QToolButton*>(QStringLiteral("btCreateTough"))->click();
     QCOMPARE(prompt_.questions.size(), 1);
-    QCOMPARE(window->game().board.cell(1, 3).digits, std::string("4"));
+    QCOMPARE(PartsOf(window->game()).board.cell(1, 3).digits, std::string("4"));
   }
 
   void startUpContinuesTheUnsolvedLastGame() {
@@ -146,14 +147,14 @@ class KeyboardClockWindowTest : public QObject {
       auto window = MakeWindow(root, prompt_);
       window->game().SelectDigit(4);
       window->game().ClickCell(1, 3, vexlo::MouseButton::Left);
-      window->game().clock.SetMilliseconds(61'000);
+      PartsOf(window->game()).clock.SetMilliseconds(61'000);
       window->close();
     }
     MainWindow next(&prompt_, root.path().toStdString());
-    QVERIFY(next.game().boardEnabled);
-    QCOMPARE(next.game().board.cell(1, 3).digits, std::string("4"));
-    QCOMPARE(next.game().clock.Milliseconds(), 61'000);
-    QVERIFY(!QString::fromStdString(next.game().statusText).isEmpty());
+    QVERIFY(PartsOf(next.game()).boardEnabled);
+    QCOMPARE(PartsOf(next.game()).board.cell(1, 3).digits, std::string("4"));
+    QCOMPARE(PartsOf(next.game()).clock.Milliseconds(), 61'000);
+    QVERIFY(!QString::fromStdString(PartsOf(next.game()).statusText).isEmpty());
   }
 
   void theBoardGrowsWithTheWindow() {

@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 
+#include "game/game_parts.h"
 #include "scripted_prompt_fixture.h"
 #include "settings/language_active.h"
 #include "test_settings_fixture.h"
@@ -221,7 +222,8 @@ class MainWindowTest : public QObject {
     for (const auto& entry : window->controlKeys().entries()) listed.insert(entry.control);
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
       // Qt's own, and the windows the main window owns (the candidate tile) list theirs.
-      if (button->objectName().startsWith(QLatin1String("qt_")) || button->window() != window.get()) {
+      if (button->objectName().startsWith(QLatin1String("qt_")) ||
+          button->window() != window.get()) {
         continue;
       }
       QVERIFY2(listed.count(button) == 1, qPrintable(button->objectName()));
@@ -235,8 +237,8 @@ class MainWindowTest : public QObject {
     }
     // The languages are offered under their own names, and the Language menu says its title
     // in two languages at once: the program words these. The developer item never shows.
-    const std::set<std::string> namedByTheProgram = {"mnLanguage", "mnLangChinese",
-                                                     "mnLangEnglish", "mnLangJapanese", "mnN11"};
+    const std::set<std::string> namedByTheProgram = {"mnLanguage", "mnLangChinese", "mnLangEnglish",
+                                                     "mnLangJapanese", "mnN11"};
     QStringList missing;
     for (vexlo::Language language :
          {vexlo::Language::Chinese, vexlo::Language::English, vexlo::Language::Japanese}) {
@@ -286,21 +288,21 @@ class MainWindowTest : public QObject {
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("levelLabel"))->text(),
              Zh("msg_ndtxt_tough"));
     QVERIFY(window->findChild<QWidget*>(QStringLiteral("boardView"))->isEnabled());
-    const std::string puzzle = game.puzzle.GetPuzzle();
+    const std::string puzzle = game.puzzle().GetPuzzle();
     const int givens = 81 - static_cast<int>(std::count(puzzle.begin(), puzzle.end(), '0'));
     QCOMPARE(CounterSum(*window), givens);
     QVERIFY(window->findChild<QToolButton*>(QStringLiteral("digitButton1"))->isChecked());
     QVERIFY(window->findChild<QToolButton*>(QStringLiteral("btStartBranch"))->isEnabled());
     QVERIFY(!window->findChild<QToolButton*>(QStringLiteral("btAccept"))->isEnabled());
-    QTRY_VERIFY(game.clock.Milliseconds() >= 200);
+    QTRY_VERIFY(game.clock().Milliseconds() >= 200);
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("clockLabel"))->text(),
-             QString::fromStdString(game.clock.caption()));
+             QString::fromStdString(game.clock().caption()));
   }
 
   void countersShowTheGameCounts() {
     auto window = MakeWindow();
-    window->game().digitCounters[4] = {9, vexlo::colors::kRed};
-    window->game().digitCounters[6] = {3, vexlo::colors::kBlue};
+    PartsOf(window->game()).digitCounters[4] = {9, vexlo::colors::kRed};
+    PartsOf(window->game()).digitCounters[6] = {3, vexlo::colors::kBlue};
     window->ShowGame();
     auto* five = window->findChild<vexlo::ui::DigitCounterBar*>(QStringLiteral("ProgressBar5"));
     auto* seven = window->findChild<vexlo::ui::DigitCounterBar*>(QStringLiteral("ProgressBar7"));
@@ -317,12 +319,12 @@ class MainWindowTest : public QObject {
     QVERIFY(prompt_.questions.isEmpty());  // no game yet
 
     Click(*window, "btCreateVeryEasy");
-    const std::string puzzle = window->game().puzzle.GetPuzzle();
+    const std::string puzzle = PartsOf(window->game()).puzzle.GetPuzzle();
     prompt_.answers = {true};
     Click(*window, "btRestart");
     QCOMPARE(prompt_.questions, QStringList{Zh("msg_restart")});
-    QCOMPARE(window->game().puzzle.GetPuzzle(), puzzle);
-    QCOMPARE(window->game().board.GetPuzzleString(), puzzle);
+    QCOMPARE(PartsOf(window->game()).puzzle.GetPuzzle(), puzzle);
+    QCOMPARE(PartsOf(window->game()).board.GetPuzzleString(), puzzle);
   }
 
   void languageMenuSwitchesAndIsRemembered() {

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "game/board_walk.h"
+#include "game/game_parts.h"
 #include "known_puzzle_fixture.h"
 #include "scripted_prompt_fixture.h"
 #include "storage/board_state.h"
@@ -132,7 +133,7 @@ class NewPuzzleDialogTest : public QObject {
     NewPuzzleDialog* dialog = Dialog();
     Button(dialog, "Button5")->click();
     vexlo::ForEachCell(dialog->board(), [&game](int r, int c, const vexlo::BoardCell& cell) {
-      const vexlo::BoardCell& main = game.board.cell(r, c);
+      const vexlo::BoardCell& main = game.board().cell(r, c);
       QCOMPARE(cell.state, main.state == CellState::Fixed ? CellState::BigNumber : CellState::Open);
       if (main.state == CellState::Fixed) QCOMPARE(cell.digits, main.digits);
     });
@@ -192,9 +193,9 @@ class NewPuzzleDialogTest : public QObject {
     const vexlo::Game& game = window_->game();
     QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("levelLabel"))->text(),
              QStringLiteral("  Level:Unknown"));
-    QCOMPARE(game.board.level, 5);
-    QCOMPARE(game.puzzle.GetSolution(), std::string(kSolution));
-    QCOMPARE(game.board.cell(1, 1).state, CellState::Fixed);
+    QCOMPARE(game.board().level, 5);
+    QCOMPARE(game.puzzle().GetSolution(), std::string(kSolution));
+    QCOMPARE(game.board().cell(1, 1).state, CellState::Fixed);
     QVERIFY(window_->findChild<BoardView*>(QStringLiteral("boardView"))->isEnabled());
     QVERIFY(window_->findChild<QRadioButton*>(QStringLiteral("pencilAndPaperButton"))->isChecked());
     QVERIFY(prompt_.told.isEmpty());
@@ -203,7 +204,7 @@ class NewPuzzleDialogTest : public QObject {
   void unsolvableIsNeverPlayedAndSeveralAsks() {
     NewPuzzleDialog* dialog = Dialog();
     auto* open = window_->findChild<QAction*>(QStringLiteral("mnImportSudoku"));
-    const QString before = Snapshot(window_->game().board);
+    const QString before = Snapshot(PartsOf(window_->game()).board);
 
     vexlo::LoadGridFromText(dialog->board(), "55" + std::string(kPuzzle.substr(2)));
     WhileModal([open] { open->trigger(); },
@@ -213,7 +214,7 @@ class NewPuzzleDialogTest : public QObject {
                  Button(dialog, "Button4")->click();
                });
     QCOMPARE(prompt_.told, QStringList{QStringLiteral("Puzzle is not solvable")});
-    QCOMPARE(Snapshot(window_->game().board), before);
+    QCOMPARE(Snapshot(PartsOf(window_->game()).board), before);
 
     vexlo::LoadGridFromText(dialog->board(), kTwoSolutions);
     prompt_.answers = {false, true};
@@ -227,8 +228,8 @@ class NewPuzzleDialogTest : public QObject {
         prompt_.questions,
         QStringList(2, QStringLiteral(
                            "This puzzle has multiple solutions. Do you want to solve it anyway?")));
-    QCOMPARE(window_->game().board.level, 5);
-    QVERIFY(window_->game().puzzle.GetSolution().empty());
+    QCOMPARE(PartsOf(window_->game()).board.level, 5);
+    QVERIFY(PartsOf(window_->game()).puzzle.GetSolution().empty());
   }
 };
 

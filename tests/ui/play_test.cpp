@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "game/game_parts.h"
 #include "puzzle_window_fixture.h"
 #include "scripted_prompt_fixture.h"
 #include "test_settings_fixture.h"
@@ -60,13 +61,13 @@ class PlayTest : public QObject {
     auto window = MakeWindow();
     Child<QToolButton>(*window, "digitButton5")->click();
     ClickCell(*window, 1, 3, Qt::LeftButton);
-    const vexlo::BoardCell& cell = window->game().board.cell(1, 3);
+    const vexlo::BoardCell& cell = PartsOf(window->game()).board.cell(1, 3);
     QCOMPARE(cell.state, CellState::BigNumber);
     QCOMPARE(cell.digits, std::string("5"));
     QVERIFY(Child<QToolButton>(*window, "btback")->isEnabled());
     // Ctrl+Z walks back like "Back Step".
     QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(window->game().board.cell(1, 3).state, CellState::Open);
+    QCOMPARE(PartsOf(window->game()).board.cell(1, 3).state, CellState::Open);
   }
 
   void candidatePanelClickFollowsAutoUpdate() {
@@ -76,7 +77,7 @@ class PlayTest : public QObject {
       Child<QRadioButton>(*window, "allCandidatesButton")->click();
       QVERIFY(box->isEnabled());
       box->setChecked(autoUpdate);
-      const vexlo::GameBoard& board = window->game().board;
+      const vexlo::GameBoard& board = PartsOf(window->game()).board;
       QVERIFY(board.cell(2, 2).digits.find('4') != std::string::npos);
       QTest::mousePress(Board(*window), Qt::LeftButton, {}, BoardView::PanelRect(1, 3, 4).center());
       QCOMPARE(board.cell(1, 3).digits, std::string("4"));
@@ -93,12 +94,12 @@ class PlayTest : public QObject {
     QTest::mousePress(Child<QToolButton>(*window, "digitButton5"), Qt::RightButton);
     QVERIFY(Child<QToolButton>(*window, "digitButton5")->isChecked());
     QTest::keyClick(partCandidates, Qt::Key_Tab);
-    QCOMPARE(window->game().digits.Selected(), 2);  // 1, 3 and 5 were down: 1 decides
+    QCOMPARE(PartsOf(window->game()).digits.Selected(), 2);  // 1, 3 and 5 were down: 1 decides
     QVERIFY(partCandidates->hasFocus());
     QTest::keyClick(partCandidates, Qt::Key_7);
-    QCOMPARE(window->game().digits.Selected(), 7);
+    QCOMPARE(PartsOf(window->game()).digits.Selected(), 7);
     QTest::keyClick(partCandidates, Qt::Key_8, Qt::KeypadModifier);
-    QCOMPARE(window->game().digits.Selected(), 7);
+    QCOMPARE(PartsOf(window->game()).digits.Selected(), 7);
   }
 
   void answeringNoKeepsAllCandidates() {
@@ -106,7 +107,7 @@ class PlayTest : public QObject {
     Child<QRadioButton>(*window, "allCandidatesButton")->click();
     ClickCell(*window, 1, 3, Qt::LeftButton);  // nothing in this mode
     QTest::mousePress(Board(*window), Qt::RightButton, {}, BoardView::PanelRect(1, 3, 4).center());
-    const std::string edited = window->game().board.cell(1, 3).digits;
+    const std::string edited = PartsOf(window->game()).board.cell(1, 3).digits;
     prompt_.questions.clear();
     prompt_.answers = {false};
     auto* pencil = Child<QRadioButton>(*window, "pencilAndPaperButton");
@@ -115,8 +116,8 @@ class PlayTest : public QObject {
     QCOMPARE(prompt_.captions.last(), QStringLiteral("提示"));
     QVERIFY(Child<QRadioButton>(*window, "allCandidatesButton")->isChecked());
     QVERIFY(!pencil->isChecked());
-    QCOMPARE(window->game().mode, OperationMode::AllCandidates);
-    QCOMPARE(window->game().board.cell(1, 3).digits, edited);
+    QCOMPARE(PartsOf(window->game()).mode, OperationMode::AllCandidates);
+    QCOMPARE(PartsOf(window->game()).board.cell(1, 3).digits, edited);
   }
 
   void closingTheWindowStopsItsEventHook() {

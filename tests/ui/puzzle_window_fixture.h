@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "game/game_parts.h"
 #include "game/prompt.h"
 #include "ui/main_window/main_window.h"
 
@@ -16,7 +17,7 @@ inline std::unique_ptr<ui::MainWindow> ShowPuzzleWindow(Prompt& prompt, const QS
                                                         std::string_view puzzle) {
   auto window = std::make_unique<ui::MainWindow>(&prompt, dataRoot.toStdString());
   Game& game = window->game();
-  game.puzzle.LoadPuzzle(puzzle);
+  PartsOf(game).puzzle.LoadPuzzle(puzzle);
   game.LoadBoardFromHolder(false);
   game.SelectDigit(1);
   game.StartHistory();

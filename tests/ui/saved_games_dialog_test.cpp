@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "game/game_parts.h"
 #include "game/saved_game_commands.h"
 #include "settings/language_active.h"
 #include "storage/board_state.h"
@@ -59,7 +60,7 @@ class SavedGamesDialogTest : public QObject {
     Setup s;
     s.game.NewGame(2);
     SaveCurrentBoard(s.game, "Moderate game", 2);
-    const std::string saved = WriteBoardState(s.game.board);
+    const std::string saved = WriteBoardState(PartsOf(s.game).board);
     s.game.NewGame(4);
     SaveCurrentBoard(s.game, "Hard one", 4);
 
@@ -71,8 +72,8 @@ class SavedGamesDialogTest : public QObject {
 
     s.list.gameTable->selectRow(0);
     s.list.okButton->click();
-    QCOMPARE(WriteBoardState(s.game.board), saved);
-    QCOMPARE(s.game.board.level, 2);
+    QCOMPARE(WriteBoardState(PartsOf(s.game).board), saved);
+    QCOMPARE(PartsOf(s.game).board.level, 2);
 
     s.list.Fill();
     s.list.gameTable->selectRow(1);
@@ -85,8 +86,9 @@ class SavedGamesDialogTest : public QObject {
     Setup s;
     s.game.NewGame(3);
     SaveCurrentBoard(s.game, "placeholder", 3);
-    const std::string saved = WriteBoardState(s.game.board);
-    const std::filesystem::path file = std::filesystem::path(s.game.dataFolder) / kGamesFile;
+    const std::string saved = WriteBoardState(PartsOf(s.game).board);
+    const std::filesystem::path file =
+        std::filesystem::path(PartsOf(s.game).dataFolder) / kGamesFile;
     std::vector<std::string> lines;
     QVERIFY(ReadTextFile(file, lines));
     const std::string gbkName = "\xD6\xD0\xCE\xC4";  // two Chinese characters in GBK
@@ -99,7 +101,7 @@ class SavedGamesDialogTest : public QObject {
     QCOMPARE(s.list.selectedName(), gbkName);
     QVERIFY(s.list.deleteButton->isEnabled());
     s.list.okButton->click();
-    QCOMPARE(WriteBoardState(s.game.board), saved);
+    QCOMPARE(WriteBoardState(PartsOf(s.game).board), saved);
 
     s.list.Fill();
     s.list.gameTable->selectRow(0);
@@ -111,13 +113,13 @@ class SavedGamesDialogTest : public QObject {
   void okOnAnEmptyListLeavesTheGameAlone() {
     Setup s;
     s.game.NewGame(1);
-    const std::string board = WriteBoardState(s.game.board);
+    const std::string board = WriteBoardState(PartsOf(s.game).board);
     s.list.Fill();
     QCOMPARE(s.list.gameTable->rowCount(), 0);
     QVERIFY(!s.list.deleteButton->isEnabled());
     s.list.okButton->click();
-    QCOMPARE(WriteBoardState(s.game.board), board);
-    QCOMPARE(s.game.board.level, 1);
+    QCOMPARE(WriteBoardState(PartsOf(s.game).board), board);
+    QCOMPARE(PartsOf(s.game).board.level, 1);
   }
 
   void saveDialogOffersNameAndLevel() {

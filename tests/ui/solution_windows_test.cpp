@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "game/game.h"
+#include "game/game_parts.h"
 #include "game/solution_lookup.h"
 #include "known_puzzle_fixture.h"
 #include "settings/language_active.h"
@@ -41,7 +42,7 @@ class SolutionWindowsTest : public QObject {
     EnglishLanguage language;
     RecordingPrompt prompt;
     Game game(prompt, {});
-    game.puzzle.LoadPuzzle(kPuzzle);
+    PartsOf(game).puzzle.LoadPuzzle(kPuzzle);
     game.LoadBoardFromHolder(false);
 
     ui::SolutionDialog window(language);
@@ -51,7 +52,7 @@ class SolutionWindowsTest : public QObject {
     QCOMPARE(window.boardView->geometry(), QRect(5, 5, 422, 422));
     QCOMPARE(window.closeButton->pos(), QPoint(433, 6));
 
-    window.ShowSolution(game.board, kSolution);
+    window.ShowSolution(PartsOf(game).board, kSolution);
     const BoardCell& given = window.board().cell(1, 1);
     const BoardCell& solved = window.board().cell(1, 3);
     QCOMPARE(given.state, CellState::Fixed);
@@ -97,20 +98,20 @@ class SolutionWindowsTest : public QObject {
     RecordingPrompt prompt;
     EnglishLanguage language;
     Game game(prompt, [&language](std::string_view key) { return language.LangText(key); });
-    game.puzzle.LoadPuzzle(kPuzzle);
-    game.puzzle.LoadSolution(kSolution);
+    PartsOf(game).puzzle.LoadPuzzle(kPuzzle);
+    PartsOf(game).puzzle.LoadSolution(kSolution);
     game.LoadBoardFromHolder(false);
-    game.board.PaintAll();
-    ui::BoardView view(game.board);
+    PartsOf(game).board.PaintAll();
+    ui::BoardView view(PartsOf(game).board);
     view.resize(view.sizeHint());
     view.show();
 
     ui::CheckForErrors(game, &view);
     QCOMPARE(prompt.told, QStringList{QStringLiteral("No error found.")});
 
-    game.board.cell(1, 3).state = CellState::BigNumber;
-    game.board.cell(1, 3).digits = "1";
-    game.board.PaintAll();
+    PartsOf(game).board.cell(1, 3).state = CellState::BigNumber;
+    PartsOf(game).board.cell(1, 3).digits = "1";
+    PartsOf(game).board.PaintAll();
     ui::CheckForErrors(game, &view);
     QCOMPARE(prompt.told.size(), 1);
     const QRect cell = ui::BoardView::CellRect(1, 3);

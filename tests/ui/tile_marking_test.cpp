@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "game/color_marks.h"
+#include "game/game_parts.h"
 #include "known_puzzle_fixture.h"
 #include "scripted_prompt_fixture.h"
 #include "storage/board_state.h"
@@ -37,9 +38,9 @@ class TileMarkingTest : public QObject {
   std::unique_ptr<MainWindow> MakeWindow() {
     auto window = std::make_unique<MainWindow>(&prompt_, dataRoot_.path().toStdString());
     vexlo::Game& game = window->game();
-    game.puzzle.LoadPuzzle(vexlo::testing::kPuzzle);
+    PartsOf(game).puzzle.LoadPuzzle(vexlo::testing::kPuzzle);
     game.LoadBoardFromHolder(false);
-    game.board.cell(3, 1).digits = "358";
+    PartsOf(game).board.cell(3, 1).digits = "358";
     game.SelectDigit(1);
     game.StartHistory();
     window->ShowGame();
@@ -91,7 +92,7 @@ class TileMarkingTest : public QObject {
   void buttonsAndKeysEditTheCellAndEscRecordsOneStep() {
     auto window = MakeWindow();
     vexlo::Game& game = window->game();
-    const std::size_t steps = game.history.steps().size();
+    const std::size_t steps = PartsOf(game).history.steps().size();
     CandidateTileWindow* tile = OpenTile(*window);
     QVERIFY(tile != nullptr && tile->isVisible());
     QCOMPARE(tile->size(), QSize(68, 106));
@@ -108,19 +109,19 @@ class TileMarkingTest : public QObject {
     QTest::mousePress(tile->digitButton(2), Qt::RightButton);
     QTest::keyClick(tile, Qt::Key_9);
     QTest::keyClick(tile, Qt::Key_4, Qt::KeypadModifier);  // the keypad's digits flip nothing
-    QCOMPARE(game.board.cell(3, 1).digits, std::string("2389"));
+    QCOMPARE(PartsOf(game).board.cell(3, 1).digits, std::string("2389"));
     QCOMPARE(Downs(*tile), QStringLiteral("2389"));
-    QCOMPARE(game.history.steps().size(), steps);  // not before the tile closes
+    QCOMPARE(PartsOf(game).history.steps().size(), steps);  // not before the tile closes
 
     QTest::keyClick(tile, Qt::Key_Escape);
     QVERIFY(!tile->isVisible());
-    QVERIFY(!game.tile.tileOpen);
-    QCOMPARE(game.history.steps().size(), steps + 1);
-    QCOMPARE(game.history.steps().back(), vexlo::WriteBoardState(game.board));
+    QVERIFY(!PartsOf(game).tile.tileOpen);
+    QCOMPARE(PartsOf(game).history.steps().size(), steps + 1);
+    QCOMPARE(PartsOf(game).history.steps().back(), vexlo::WriteBoardState(PartsOf(game).board));
     // The digit keys choose digits on the main window again.
     QVERIFY(QTest::qWaitFor([&window] { return QApplication::activeWindow() == window.get(); }));
     QTest::keyClick(window.get(), Qt::Key_6);
-    QCOMPARE(game.digits.Selected(), 6);
+    QCOMPARE(PartsOf(game).digits.Selected(), 6);
   }
 
   void automaticFillsTheFreeDigitsAndCloses() {
@@ -129,7 +130,8 @@ class TileMarkingTest : public QObject {
     QVERIFY(tile != nullptr);
     QTest::mouseClick(tile->automaticButton(), Qt::LeftButton);
     QVERIFY(!tile->isVisible());
-    QCOMPARE(window->game().board.cell(3, 1).digits, window->game().board.FreeDigits(3, 1));
+    QCOMPARE(PartsOf(window->game()).board.cell(3, 1).digits,
+             PartsOf(window->game()).board.FreeDigits(3, 1));
   }
 
   // Where the window system activates a window only after the click on it was handled, the
@@ -144,7 +146,7 @@ class TileMarkingTest : public QObject {
     QVERIFY(tile->isVisible());
     QVERIFY(QTest::qWaitFor([tile] { return QApplication::activeWindow() == tile; }));
     QTest::keyClick(tile, Qt::Key_7);
-    QCOMPARE(window->game().board.cell(3, 1).digits, std::string("3578"));
+    QCOMPARE(PartsOf(window->game()).board.cell(3, 1).digits, std::string("3578"));
   }
 
   void theClickThatBringsTheMainWindowBackOverACellEntersNothing() {
@@ -153,25 +155,25 @@ class TileMarkingTest : public QObject {
     QVERIFY(tile != nullptr);
     QVERIFY(QApplication::activeWindow() != window.get());
     QTest::mouseMove(Board(*window), BoardView::CellRect(1, 3).center());
-    QVERIFY(window->game().board.cell(1, 3).hovered);
+    QVERIFY(PartsOf(window->game()).board.cell(1, 3).hovered);
     Activate(*window);
     QVERIFY(!tile->isVisible());
     ClickCell(*window, 1, 3, Qt::LeftButton);
-    QCOMPARE(window->game().board.cell(1, 3).state, CellState::Open);
+    QCOMPARE(PartsOf(window->game()).board.cell(1, 3).state, CellState::Open);
     ClickCell(*window, 1, 3, Qt::LeftButton);
-    QCOMPARE(window->game().board.cell(1, 3).digits, std::string("1"));
+    QCOMPARE(PartsOf(window->game()).board.cell(1, 3).digits, std::string("1"));
   }
 
   void markingPaintsInTheChosenColourUntilClearMarking() {
     auto window = MakeWindow();
     vexlo::Game& game = window->game();
-    const std::size_t steps = game.history.steps().size();
+    const std::size_t steps = PartsOf(game).history.steps().size();
     auto* marking = window->findChild<QCheckBox*>(QStringLiteral("markingBox"));
     auto* grid = window->findChild<vexlo::ui::ColorGrid*>();
     QVERIFY(marking != nullptr && grid != nullptr);
     QCOMPARE(grid->foregroundIndex(), vexlo::kDefaultMarkingColorIndex);
     marking->click();
-    QVERIFY(game.marking.on.checked);
+    QVERIFY(PartsOf(game).marking.on.checked);
     // Red: third row of the grid, second column.
     QTest::mouseClick(grid, Qt::LeftButton, {},
                       QPoint(grid->width() * 3 / 8, grid->height() * 5 / 8));
@@ -179,16 +181,16 @@ class TileMarkingTest : public QObject {
 
     ClickCell(*window, 1, 1, Qt::LeftButton);
     QTest::mousePress(Board(*window), Qt::RightButton, {}, BoardView::PanelRect(3, 1, 1).center());
-    QVERIFY(!game.tile.visible);  // no tile while marking
+    QVERIFY(!PartsOf(game).tile.visible);  // no tile while marking
     const vexlo::Color red = vexlo::kColorGridColors[9];
-    QCOMPARE(game.board.cell(1, 1).background, red);
-    QCOMPARE(game.marking.marks.at(1, 1, 0), red);
-    QCOMPARE(game.board.cell(1, 1).digits, std::string("5"));
-    QCOMPARE(game.history.steps().size(), steps);
+    QCOMPARE(PartsOf(game).board.cell(1, 1).background, red);
+    QCOMPARE(PartsOf(game).marking.marks.at(1, 1, 0), red);
+    QCOMPARE(PartsOf(game).board.cell(1, 1).digits, std::string("5"));
+    QCOMPARE(PartsOf(game).history.steps().size(), steps);
 
     window->findChild<QToolButton*>(QStringLiteral("bt_clearcolor"))->click();
-    QCOMPARE(game.marking.marks.at(1, 1, 0), vexlo::ColorMarks::kNoMark);
-    QVERIFY(game.board.cell(1, 1).background != red);
+    QCOMPARE(PartsOf(game).marking.marks.at(1, 1, 0), vexlo::ColorMarks::kNoMark);
+    QVERIFY(PartsOf(game).board.cell(1, 1).background != red);
     QVERIFY(marking->isChecked());
   }
 };

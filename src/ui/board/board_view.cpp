@@ -103,7 +103,7 @@ void Arrow(QPainter& p, QPointF from, QPointF to) {
 
 }  // namespace
 
-BoardView::BoardView(GameBoard& board, QWidget* parent) : QWidget(parent), board_(board) {
+BoardView::BoardView(const GameBoard& board, QWidget* parent) : QWidget(parent), board_(board) {
   // Never smaller than the board's own pixels; the owner makes it larger.
   setMinimumSize(GameBoard::kBoardSize, GameBoard::kBoardSize);
   resize(GameBoard::kBoardSize, GameBoard::kBoardSize);

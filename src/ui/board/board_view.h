@@ -27,9 +27,9 @@ class BoardView : public QWidget {
   Q_OBJECT
 
  public:
-  explicit BoardView(GameBoard& board, QWidget* parent = nullptr);
+  explicit BoardView(const GameBoard& board, QWidget* parent = nullptr);
 
-  GameBoard& board() const { return board_; }
+  const GameBoard& board() const { return board_; }
 
   // Panel geometry inside a cell: digits 1-3 on top, 7-9 at the bottom, like a phone keypad.
   static constexpr int kPanelSize = 13;
@@ -83,7 +83,7 @@ class BoardView : public QWidget {
   template <class T>
   void ChangeViewState(T& field, const T& value);
 
-  GameBoard& board_;
+  const GameBoard& board_;
   HintOverlay overlay_;
   std::uint64_t paintedRevision_ = ~std::uint64_t{0};
   BoardHit hover_;  // where the last enter was reported

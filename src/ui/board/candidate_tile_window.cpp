@@ -139,7 +139,7 @@ void CandidateTileWindow::Open(const QRect& cell) {
 void CandidateTileWindow::ShowButtons() {
   for (int d = 1; d <= 9; ++d) {
     const QSignalBlocker blocker(A[d - 1]);
-    A[d - 1]->setChecked(game_.tile.down[d - 1]);
+    A[d - 1]->setChecked(game_.tile().down[d - 1]);
   }
 }
 
@@ -194,7 +194,7 @@ void CandidateTileWindow::mouseMoveEvent(QMouseEvent* event) {
 
 void CandidateTileWindow::closeEvent(QCloseEvent* event) {
   // Closed by the window system: as if the player had pressed Esc.
-  if (game_.tile.visible) {
+  if (game_.tile().visible) {
     game_.PressTileKey(kTileKeyEscape);
     emit gameChanged();
   }

@@ -21,7 +21,6 @@ constexpr QPoint kBoardAt(3, 2);
 constexpr int kButtonLeft = 429;
 constexpr int kButtonWidth = 115;
 
-
 }  // namespace
 
 NewPuzzleDialog::NewPuzzleDialog(Game& game, const ActiveLanguage& language, QWidget* parent)
@@ -99,7 +98,7 @@ void NewPuzzleDialog::WireBoard() {
 void NewPuzzleDialog::Redraw() { newPuzzleBoardView_->refresh(); }
 
 void NewPuzzleDialog::LoadPuzzleFromMainBoard() {
-  LoadPuzzleFromBoard(newPuzzleBoard_, game_.board);
+  LoadPuzzleFromBoard(newPuzzleBoard_, game_.board());
   Redraw();
 }
 

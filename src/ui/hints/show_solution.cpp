@@ -11,7 +11,7 @@ namespace vexlo::ui {
 
 void CheckForErrors(Game& game, BoardView* view) {
   // The red cells are drawn before any message box appears over them.
-  const ErrorCheckResult result = CheckErrors(game.board, game.puzzle, game.mode);
+  const ErrorCheckResult result = MarkErrors(game);
   if (view != nullptr) {
     view->refresh();
     view->repaint();
@@ -24,12 +24,12 @@ void LookUpSolution(Game& game, const ActiveLanguage& language, QWidget* parent)
   if (answer.show == SolutionShow::Board) {
     SolutionDialog window(language, parent);
     CentreOverOnShow(&window, parent);
-    window.ShowSolution(game.board, answer.solution);
+    window.ShowSolution(game.board(), answer.solution);
     window.exec();
   } else if (answer.show == SolutionShow::TwoSolutions) {
     TwoSolutionsDialog viewer(language, parent);
     CentreOverOnShow(&viewer, parent);
-    viewer.ShowSolutions(game.board, answer.solution, answer.second);
+    viewer.ShowSolutions(game.board(), answer.solution, answer.second);
     viewer.exec();
   }
 }

@@ -49,16 +49,16 @@ MainWindow::MainWindow(Prompt* prompt, std::string appDataRoot, QWidget* parent)
   setObjectName(QStringLiteral("Form1"));
   game_ = std::make_unique<Game>(prompt != nullptr ? *prompt : messagePrompt_,
                                  [this](std::string_view key) { return language_.LangText(key); });
-  game_->settings = &settingsStore_;
+  game_->SetSettingsStore(&settingsStore_);
   BuildWindow();
   // The clock's timer drives the game clock: every tick adds the interval.
   clockTimer_ = new QTimer(this);
-  clockTimer_->setInterval(game_->clock.tickMs);
+  clockTimer_->setInterval(game_->clock().tickMs);
   connect(clockTimer_, &QTimer::timeout, this, [this] {
     // Time spent in a dialog (saving, printing, a message) is not time spent playing.
     if (!game_->ClockTicking() || QApplication::activeModalWidget() != nullptr) return;
-    game_->clock.Tick();
-    clockLabel_->ShowTime(game_->clock);
+    game_->TickClock();
+    clockLabel_->ShowTime(game_->clock());
   });
   Start(appDataRoot.empty() ? AppDataRoot() : appDataRoot);
   CreateDialogs();
@@ -88,7 +88,8 @@ void MainWindow::Start(const std::string& appDataRoot) {
 // They have no parent widget: the main window's language pass must not re-text them.
 void MainWindow::CreateDialogs() {
   // Its creation gives the main board the player's colours.
-  appearanceDialog_ = std::make_unique<AppearanceDialog>(appearanceStore_, game_->board, language_);
+  appearanceDialog_ =
+      std::make_unique<AppearanceDialog>(appearanceStore_, game_->boardColours(), language_);
   appearanceDialog_->setWindowModality(Qt::ApplicationModal);
   CentreOverOnShow(appearanceDialog_.get(), this);
   connect(appearanceDialog_.get(), &AppearanceDialog::mainBoardColoursChanged, this, [this] {
@@ -155,7 +156,7 @@ void MainWindow::WireGameCommands() {
   OnCommand({toolButtons_.restart}, [this] {
     game_->Restart();
     ShowGame();
-    if (game_->boardEnabled) pencilAndPaperButton_->setFocus();
+    if (game_->boardEnabled()) pencilAndPaperButton_->setFocus();
   });
 
   // Operation modes: a mouse press on "Pencil and Paper" may ask first; the radio button's
@@ -185,11 +186,11 @@ void MainWindow::WireGameCommands() {
     });
   }
   connect(markingBox_, &QCheckBox::toggled, this,
-          [this](bool checked) { game_->marking.on.checked = checked; });
+          [this](bool checked) { game_->SetMarkingOn(checked); });
   connect(autoUpdateBox_, &QCheckBox::toggled, this,
-          [this](bool checked) { game_->autoUpdateCandidates.checked = checked; });
+          [this](bool checked) { game_->SetAutoUpdateCandidates(checked); });
   connect(markingColorGrid_, &ColorGrid::foregroundChosen, this,
-          [this](int index) { game_->marking.colorIndex = index; });
+          [this](int index) { game_->SetMarkingColor(index); });
   OnCommand({toolButtons_.clearMarking}, [this] {
     game_->ClearMarking();
     ShowGame();
@@ -276,37 +277,37 @@ void MainWindow::ShowGame() {
     hintWindow_->FollowBoard([this] { return HintWiringOf(*game_); });
   }
   const Game& g = *game_;
-  boardView_->setEnabled(g.boardEnabled);
+  boardView_->setEnabled(g.boardEnabled());
   boardView_->refresh();
 
   // Checking a radio button from the state must not run the mode switch again.
-  QRadioButton* modeButton = g.mode == OperationMode::PencilAndPaper  ? pencilAndPaperButton_
-                             : g.mode == OperationMode::AllCandidates ? allCandidatesButton_
-                                                                      : partCandidatesButton_;
+  QRadioButton* modeButton = g.mode() == OperationMode::PencilAndPaper  ? pencilAndPaperButton_
+                             : g.mode() == OperationMode::AllCandidates ? allCandidatesButton_
+                                                                        : partCandidatesButton_;
   for (QRadioButton* button :
        {pencilAndPaperButton_, partCandidatesButton_, allCandidatesButton_}) {
     const QSignalBlocker blocker(button);
     button->setChecked(button == modeButton);
   }
-  for (int d = 1; d <= 9; ++d) digitButtons[d - 1]->setChecked(g.digits.IsDown(d));
-  for (auto [box, state] :
-       {std::pair{autoUpdateBox_, g.autoUpdateCandidates}, std::pair{markingBox_, g.marking.on}}) {
+  for (int d = 1; d <= 9; ++d) digitButtons[d - 1]->setChecked(g.digits().IsDown(d));
+  for (auto [box, state] : {std::pair{autoUpdateBox_, g.autoUpdateCandidates()},
+                            std::pair{markingBox_, g.marking().on}}) {
     const QSignalBlocker blocker(box);
     box->setChecked(state.checked);
     box->setEnabled(state.enabled);
   }
-  markingColorGrid_->setForegroundIndex(g.marking.colorIndex);
+  markingColorGrid_->setForegroundIndex(g.marking().colorIndex);
 
   for (int d = 1; d <= 9; ++d) {
     DigitCounterBar* counter = digitCounterBars_[d - 1];
-    const int placed = g.digitCounters[d - 1].placed;
+    const int placed = g.digitCounters()[d - 1].placed;
     counter->setValue(placed);
-    counter->setBarColor(g.digitCounters[d - 1].color);
+    counter->setBarColor(g.digitCounters()[d - 1].color);
     counter->setToolTip(
         QString::fromStdString(language_.LangText("msg_counter_placed")).arg(d).arg(placed));
   }
 
-  const HistoryButtons& b = g.history.buttons;
+  const HistoryButtons& b = g.history().buttons;
   const MainToolButtons& t = toolButtons_;
   t.startBranch->setEnabled(b.startBranch);
   t.acceptBranch->setEnabled(b.acceptBranch);
@@ -315,15 +316,15 @@ void MainWindow::ShowGame() {
   t.previousStep->setEnabled(b.previous);
   t.nextStep->setEnabled(b.next);
   t.lastStep->setEnabled(b.last);
-  for (QToolButton* command : puzzleCommands_) command->setEnabled(g.boardEnabled);
+  for (QToolButton* command : puzzleCommands_) command->setEnabled(g.boardEnabled());
 
   levelLabel_->setText(QString::fromStdString(g.levelCaption()));
-  solvedBanner_->setVisible(g.solvedBannerVisible);
+  solvedBanner_->setVisible(g.solvedBannerVisible());
   ShowStatus();
   ShowTile();
 
-  clockLabel_->ShowTime(g.clock);
-  pauseButton_->setChecked(g.paused);
+  clockLabel_->ShowTime(g.clock());
+  pauseButton_->setChecked(g.paused());
   ShowBoardOverlays();
   if (g.ClockTicking() != clockTimer_->isActive()) {
     if (g.ClockTicking()) {
@@ -335,7 +336,7 @@ void MainWindow::ShowGame() {
 }
 
 void MainWindow::ShowStatus() {
-  const std::string& text = game_->statusText;
+  const std::string& text = game_->statusText();
   // A text longer than the bar ends in "…" rather than being cut off mid-word.
   const QString full = QString::fromStdString(text);
   const QString shown =

@@ -41,10 +41,10 @@ void MainWindow::ContinueAtStartUp() {
 
 void MainWindow::ShowBoardOverlays() {
   const Game& g = *game_;
-  boardView_->setCover(g.paused ? QString::fromStdString(g.LangText("msg_paused")) : QString());
-  boardView_->setCentreLine(g.boardEnabled ? QString()
-                                           : QString::fromStdString(g.LangText("msg_start_hint")));
-  boardView_->setCursorCell(g.cursor.visible ? g.cursor.row : 0, g.cursor.col);
+  boardView_->setCover(g.paused() ? QString::fromStdString(g.LangText("msg_paused")) : QString());
+  boardView_->setCentreLine(
+      g.boardEnabled() ? QString() : QString::fromStdString(g.LangText("msg_start_hint")));
+  boardView_->setCursorCell(g.cursor().visible ? g.cursor().row : 0, g.cursor().col);
 }
 
 }  // namespace vexlo::ui

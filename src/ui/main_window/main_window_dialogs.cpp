@@ -2,8 +2,8 @@
 // Show Solution, the printable page, copying to the clipboard, saving a picture and making a
 // puzzle of one's own.
 #include <QAction>
-#include <QToolButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include "ui/board/board_view.h"
 #include "ui/dialogs/copy_dialog.h"
@@ -33,29 +33,29 @@ void MainWindow::WireBoardDialogs() {
   const MainToolButtons& tools = toolButtons_;
   const MainMenuItems& items = menuItems_;
   OnCommand({tools.showHint}, [this] {
-    if (!game_->boardEnabled) return;
+    if (!game_->boardEnabled()) return;
     OpenHintWindow(*hintWindow_, hintEngine_, *game_, boardView_, this, [this] { ShowGame(); });
   });
   OnCommand({tools.check}, [this] {
-    if (!game_->boardEnabled) return;
+    if (!game_->boardEnabled()) return;
     CheckForErrors(*game_, boardView_);
   });
   OnCommand({tools.solve}, [this] {
-    if (!game_->boardEnabled) return;
+    if (!game_->boardEnabled()) return;
     LookUpSolution(*game_, language_, this);
     ShowGame();
   });
   auto print = [this] {
-    printDialog_->SetBoard(&game_->board);
+    printDialog_->SetBoard(&game_->board());
     printDialog_->exec();
   };
   OnCommand({tools.printableBoard, items.printableBoard}, print);
-  auto copy = [this] { copyDialog_->ShowFor(game_->board); };
+  auto copy = [this] { copyDialog_->ShowFor(game_->board()); };
   OnCommand({tools.copy, items.copyPuzzle}, copy);
   auto importOrCreate = [this] {
     if (newPuzzleDialog_->exec() != QDialog::Accepted) return;
     ShowGame();
-    (game_->mode == OperationMode::AllCandidates ? allCandidatesButton_ : pencilAndPaperButton_)
+    (game_->mode() == OperationMode::AllCandidates ? allCandidatesButton_ : pencilAndPaperButton_)
         ->setFocus();
   };
   OnCommand({tools.importOrCreate, items.importOrCreate}, importOrCreate);

@@ -1,7 +1,7 @@
 // The main window's commands for replays, the last game and saved games.
 #include <QAction>
-#include <QToolButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include "game/replay_commands.h"
 #include "game/saved_game_commands.h"
@@ -19,7 +19,7 @@ void MainWindow::WireFileCommands() {
   CentreOverOnShow(savedGamesDialog_.get(), this);
   connect(savedGamesDialog_.get(), &SavedGamesDialog::gameOpened, this, [this] {
     ShowGame();
-    (game_->mode == OperationMode::AllCandidates ? allCandidatesButton_ : pencilAndPaperButton_)
+    (game_->mode() == OperationMode::AllCandidates ? allCandidatesButton_ : pencilAndPaperButton_)
         ->setFocus();
   });
 
@@ -38,7 +38,7 @@ void MainWindow::WireFileCommands() {
     SaveGameDialog dialog(language_);
     dialog.setWindowModality(Qt::ApplicationModal);
     CentreOverOnShow(&dialog, this);
-    dialog.setLevel(game_->board.level);
+    dialog.setLevel(game_->board().level);
     if (dialog.exec() == QDialog::Accepted) {
       SaveCurrentBoard(*game_, dialog.gameName(), dialog.level());
     }

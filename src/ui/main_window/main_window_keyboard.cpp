@@ -61,7 +61,7 @@ bool MainWindow::CursorKey(const QKeyEvent& key) {
     default:
       handled = false;
   }
-  if (!handled && g.cursor.visible) {
+  if (!handled && g.cursor().visible) {
     handled = true;
     if (key.key() == Qt::Key_Escape) {
       g.HideCursor();

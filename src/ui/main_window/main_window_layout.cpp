@@ -320,7 +320,7 @@ void MainWindow::CreateBoardPanel(QWidget* client) {
   panel->setFrameShape(QFrame::Panel);
   panel->setFrameShadow(QFrame::Sunken);
 
-  boardView_ = controlKeys_.Add(new BoardView(game_->board, panel), "boardView");
+  boardView_ = controlKeys_.Add(new BoardView(game_->board(), panel), "boardView");
   boardView_->move(25, 20);
 
   // Row letters left of the board and column digits above it, centred on the cells.
@@ -351,8 +351,8 @@ void MainWindow::CreateRightColumn(QWidget* client) {
   column->setGeometry(kColumnLeft, 0, kClientWidth - kColumnLeft, client->height());
   auto at = [](int left, int top) { return QPoint(left - kColumnLeft, top - kTop); };
 
-  auto* modes =
-      controlKeys_.Add(new QGroupBox(QStringLiteral("Operation Mode"), column), "grpshowcandidates");
+  auto* modes = controlKeys_.Add(new QGroupBox(QStringLiteral("Operation Mode"), column),
+                                 "grpshowcandidates");
   modes->setGeometry(QRect(at(480, 40), QSize(107, 168)));
   auto radio = [this, modes](const char* name, const char* key, const char* caption, int top) {
     auto* button = new QRadioButton(QString::fromLatin1(caption), modes);

@@ -23,7 +23,7 @@ namespace vexlo::ui {
 void MainWindow::WirePlay() {
   connect(boardView_, &BoardView::cellPressed, this, [this](int row, int col, MouseButton button) {
     // A shown cursor follows the mouse, so that keys go on where the mouse left off.
-    if (game_->cursor.visible) game_->cursor = {true, row, col};
+    game_->FollowPointerWithCursor(row, col);
     game_->ClickCell(row, col, button);
     ShowGame();
   });
@@ -52,9 +52,9 @@ void MainWindow::WirePlay() {
 void MainWindow::WireHistoryCommands() {
   const MainToolButtons& t = toolButtons_;
   const std::pair<QToolButton*, void (Game::*)()> commands[] = {
-      {t.firstStep, &Game::GoToFirstStep},     {t.previousStep, &Game::GoToPreviousStep},
-      {t.nextStep, &Game::GoToNextStep},       {t.lastStep, &Game::GoToLastStep},
-      {t.startBranch, &Game::StartBranch},     {t.acceptBranch, &Game::AcceptBranch},
+      {t.firstStep, &Game::GoToFirstStep},  {t.previousStep, &Game::GoToPreviousStep},
+      {t.nextStep, &Game::GoToNextStep},    {t.lastStep, &Game::GoToLastStep},
+      {t.startBranch, &Game::StartBranch},  {t.acceptBranch, &Game::AcceptBranch},
       {t.rejectBranch, &Game::RejectBranch}};
   for (const auto& [button, method] : commands) {
     OnCommand({button}, [this, method = method] {
@@ -120,7 +120,7 @@ bool MainWindow::PlayKey(const QKeyEvent& key) {
 
 void MainWindow::ShowTile() {
   if (candidateTileWindow_ == nullptr) return;
-  const TileState& tile = game_->tile;
+  const TileState& tile = game_->tile();
   if (!tile.visible) {
     if (!candidateTileWindow_->isVisible()) return;
     // Closed from the tile itself: the keyboard goes back to the board's window.
