@@ -27,6 +27,12 @@ void Game::Start(const std::string& appDataRoot) {
   CreateDataFolders(dataFolder);
   RemoveStaleWrites(dataFolder);
   if (std::string error; !EnterDataFolder(dataFolder, error)) prompt_.Tell(error);
+  // The game runs on its defaults then; the player learns why the choices are gone.
+  if (settings != nullptr) {
+    if (const FileResult problem = settings->Problem(); !problem) {
+      prompt_.Tell(FileMessage(*this, problem));
+    }
+  }
   history.ClearBranchPoint();
   marking.colorIndex = kDefaultMarkingColorIndex;
   // Until the first game the board is empty, disabled and made of fixed cells, so that it

@@ -30,10 +30,9 @@ TEST_F(RegularFileTest, RefusesEveryFaultWithoutBlockingOrReading) {
     std::string bytes = "kept";
     const FileResult read = ReadRegularFile(path, kMaxTextFileBytes, bytes);
     EXPECT_FALSE(read);
-    EXPECT_NE(read.error.find(fault == FileFault::Folder ? "Is a directory"
-                              : fault == FileFault::HugeSparseFile
-                                  ? "larger than 32 MiB"
-                                  : "not a regular file"),
+    EXPECT_NE(read.error.find(fault == FileFault::Folder           ? "Is a directory"
+                              : fault == FileFault::HugeSparseFile ? "larger than 32 MiB"
+                                                                   : "not a regular file"),
               std::string::npos)
         << read.error;
     EXPECT_EQ(bytes, "kept");

@@ -25,11 +25,16 @@ inline constexpr FileFault kEveryFileFault[] = {FileFault::Pipe, FileFault::Sock
 
 inline const char* FaultName(FileFault fault) {
   switch (fault) {
-    case FileFault::Pipe: return "pipe";
-    case FileFault::Socket: return "socket";
-    case FileFault::Folder: return "folder";
-    case FileFault::HugeSparseFile: return "4 GiB sparse file";
-    case FileFault::LinkToEndlessDevice: return "link to /dev/zero";
+    case FileFault::Pipe:
+      return "pipe";
+    case FileFault::Socket:
+      return "socket";
+    case FileFault::Folder:
+      return "folder";
+    case FileFault::HugeSparseFile:
+      return "4 GiB sparse file";
+    case FileFault::LinkToEndlessDevice:
+      return "link to /dev/zero";
   }
   return "?";
 }
@@ -40,9 +45,12 @@ inline bool ReadOnlyFault(FileFault fault) { return fault == FileFault::LinkToEn
 // The English reason the game gives for the fault.
 inline const char* FaultReason(FileFault fault) {
   switch (fault) {
-    case FileFault::Folder: return "it is a folder";
-    case FileFault::HugeSparseFile: return "larger than 32 MiB";
-    default: return "not a regular file";
+    case FileFault::Folder:
+      return "it is a folder";
+    case FileFault::HugeSparseFile:
+      return "larger than 32 MiB";
+    default:
+      return "not a regular file";
   }
 }
 
