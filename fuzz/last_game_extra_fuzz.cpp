@@ -4,21 +4,12 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "silent_prompt.h"
 #include "game/game.h"
 #include "game/last_game_session.h"
 #include "storage/text_file.h"
 
 using namespace vexlo;
-
-namespace {
-
-class SilentPrompt : public Prompt {
- public:
-  bool AskYesNo(const std::string&) override { return false; }
-  void Tell(const std::string&) override {}
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::string> lines = SplitLines(DecodeTextBytes(fuzz::AsText(data, size)));
@@ -31,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   FUZZ_CHECK(ParseSessionLines(BuildSessionLines(*session)) == session);
 
-  SilentPrompt prompt;
+  fuzz::SilentPrompt prompt;
   Game game(prompt, [](std::string_view) { return std::string(); });
   RestoreSession(game, *session);
   FUZZ_CHECK(game.clock.Milliseconds() == session->clockMs);
