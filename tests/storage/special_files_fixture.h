@@ -54,19 +54,21 @@ inline const char* FaultReason(FileFault fault) {
   }
 }
 
-// A socket file is bound by its name relative to its folder: a socket path is limited to
-// 108 bytes, and a temporary folder's path may be longer.
+// A socket path is limited to 108 bytes; a longer one is bound by its name from inside its
+// folder.
 inline bool MakeSocketFile(const std::filesystem::path& path) {
   const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
   if (fd < 0) return false;
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  const std::string name = path.filename().string();
+  const bool fits = path.string().size() < sizeof address.sun_path;
+  const std::string name = fits ? path.string() : path.filename().string();
   std::strncpy(address.sun_path, name.c_str(), sizeof address.sun_path - 1);
-  const std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::current_path(path.parent_path());
+  std::error_code ignored;
+  const std::filesystem::path previous = std::filesystem::current_path(ignored);
+  if (!fits) std::filesystem::current_path(path.parent_path(), ignored);
   const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-  std::filesystem::current_path(previous);
+  if (!fits) std::filesystem::current_path(previous, ignored);
   ::close(fd);
   return bound;
 }
