@@ -23,9 +23,9 @@ struct FileResult {
   bool ok = true;
   std::string error;  // the whole message in English (vexlo-cli, tests)
   FileProblem problem = FileProblem::None;
-  std::string path;     // the file concerned
-  int systemError = 0;  // errno of the failing call, 0 when there is none
-  std::string detail;   // for Damaged: what is wrong with the content
+  std::string path;             // the file concerned
+  int systemError = 0;          // errno of the failing call, 0 when there is none
+  std::string detail;           // for Damaged: what is wrong with the content
   std::uint64_t sizeLimit = 0;  // for TooLarge: the most the reader takes, in bytes
   explicit operator bool() const { return ok; }
 
