@@ -2,9 +2,9 @@
 // loop until the main window closes.
 #include <QApplication>
 
-#include "ui/desktop_identity.h"
-#include "ui/main_window.h"
-#include "ui/plain_separator_style.h"
+#include "ui/main_window/main_window.h"
+#include "ui/platform/desktop_identity.h"
+#include "ui/widgets/plain_separator_style.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -1,6 +1,6 @@
 #pragma once
 // How a language table re-texts a window, as plain functions of the table and the control
-// names; the Qt side (ui/language_apply.h) only finds the controls and sets what these return.
+// keys; the Qt side (ui/language/language_apply.h) only sets what these return.
 
 #include <array>
 #include <cstddef>
@@ -44,13 +44,6 @@ std::string TrimBlanks(std::string_view text);
 
 // A menu item whose caption is "-" is drawn as a separator line.
 bool IsSeparatorCaption(std::string_view caption);
-
-// After the passes: the web-link items of the Help menu that become visible, and the link
-// label under the board with the text it shows.
-inline constexpr std::array<std::string_view, 4> kRevealedLinkItems = {"mnc1", "mnc2", "mnc3",
-                                                                       "mnc4"};
-inline constexpr std::string_view kLinkLabelName = "lbl1";
-inline constexpr std::string_view kLinkLabelText = "Vexlo";
 
 // Keys of a dialog's texts; `dialog` is the window name without its leading "T".
 // DialogTitleKey("frmsave") is "frmsave.caption", DialogControlKey("frmsave", "Button1") is

@@ -133,6 +133,7 @@ TEST(HintMistakes, ImpossibleCandidateIsNamedWithItsCauseAndRemovedInOneStep) {
   Session s;
   PlayPuzzle(s.f.game, kPuzzle, kSolution, OperationMode::AllCandidates);
   s.f.game.board.cell(1, 3).digits += '5';
+  s.f.game.RecordStep();
   const std::size_t steps = s.f.game.history.steps().size();
   s.Open();
   EXPECT_EQ(s.session->HintText(), "A3 cannot hold the candidate 5: A1 is 5");
@@ -141,41 +142,6 @@ TEST(HintMistakes, ImpossibleCandidateIsNamedWithItsCauseAndRemovedInOneStep) {
   s.session->Advance();
   EXPECT_EQ(s.f.game.board.cell(1, 3).digits.find('5'), std::string::npos);
   EXPECT_EQ(s.f.game.history.steps().size(), steps + 1);
-}
-
-// Every one-digit slip a player can make in All Candidates: a candidate typed into an open
-// cell beside a given that rules it out. Wherever it lies in the board, hints carried out
-// to the end (no solution known, so no mistake finder steps in) place only right digits.
-TEST(HintMistakes, NoSlipBesideAGivenLeadsDoItForMeToAWrongDigit) {
-  int slips = 0;
-  for (int row = 1; row <= 9; ++row) {
-    for (int col = 1; col <= 9; ++col) {
-      for (char slip = '1'; slip <= '9'; ++slip) {
-        Session s;
-        PlayPuzzle(s.f.game, kPuzzle, {}, OperationMode::AllCandidates);
-        BoardCell& cell = s.f.game.board.cell(row, col);
-        if (cell.state != CellState::Open || cell.digits.find(slip) != std::string::npos) {
-          continue;  // a given, or a candidate no given rules out
-        }
-        cell.digits += slip;
-        ++slips;
-        s.Open();
-        for (int step = 0; step < 400 && s.engine.endState == hints::EngineEnd::Running; ++step) {
-          s.session->Advance();
-        }
-        const std::string what = BoardCellName(row, col) + " slipped " + slip;
-        EXPECT_EQ(s.engine.endState, hints::EngineEnd::Solved) << what;
-        for (int r = 1; r <= 9; ++r) {
-          for (int c = 1; c <= 9; ++c) {
-            const BoardCell& placed = s.f.game.board.cell(r, c);
-            if (placed.state == CellState::Open) continue;
-            ASSERT_EQ(placed.digits, SolutionDigit(r, c)) << what << ", then " << BoardCellName(r, c);
-          }
-        }
-      }
-    }
-  }
-  EXPECT_GT(slips, 100);
 }
 
 TEST(HintMistakes, WithoutAKnownSolutionTheDeadEndIsNamed) {

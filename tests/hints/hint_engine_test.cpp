@@ -44,7 +44,7 @@ struct EngineOnBoard : ::testing::Test {
   }
 };
 
-TEST_F(EngineOnBoard, CandidateModeReadsOpenTextsInEngineOrder) {
+TEST_F(EngineOnBoard, CandidateModeReadsOpenTextsLessWhatPlacedDigitsRuleOut) {
   SetUpBoard(board, kEmpty81, "123456789");
   At("A1").digits = "56";
   At("A2").digits = "56";
@@ -55,10 +55,55 @@ TEST_F(EngineOnBoard, CandidateModeReadsOpenTextsInEngineOrder) {
   EXPECT_FALSE(engine.needsLoad);
   EXPECT_EQ(engine.solvedCount, 1);
   EXPECT_EQ(engine.candidates[Cell("A4")], 0);
-  // A1 comes before A4 and loses the 5; A2 comes after it and keeps what its text lists.
+  // Wherever they lie in the engine's scan, both lose the 5 that A4 holds.
   EXPECT_EQ(testing::CandText(engine, "A1"), "6");
-  EXPECT_EQ(testing::CandText(engine, "A2"), "56");
-  EXPECT_EQ(testing::CandText(engine, "B4"), "123456789");
+  EXPECT_EQ(testing::CandText(engine, "A2"), "6");
+  EXPECT_EQ(testing::CandText(engine, "B4"), "12346789");  // the column of A4
+}
+
+// Every one-digit slip a player can make in a candidate mode: a candidate typed into an open
+// cell beside a given that rules it out. Wherever it lies, hints carried out to the end, as
+// "Do It For Me" does, place only right digits.
+TEST_F(EngineOnBoard, NoSlipBesideAGivenLeadsToAWrongDigit) {
+  constexpr std::string_view kPuzzle =
+      "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
+  int slips = 0;
+  for (int k = 0; k < 81; ++k) {
+    for (char slip = '1'; slip <= '9'; ++slip) {
+      SetUpBoard(board, kPuzzle, "");
+      const int row = k / 9 + 1, col = k % 9 + 1;
+      for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c) {
+          BoardCell& cell = board.cell(r, c);
+          if (cell.state == CellState::Open) cell.digits = board.FreeDigits(r, c);
+        }
+      }
+      BoardCell& slipped = board.cell(row, col);
+      if (slipped.state != CellState::Open || slipped.digits.find(slip) != std::string::npos) {
+        continue;  // a given, or a candidate no given rules out
+      }
+      slipped.digits += slip;
+      ++slips;
+      engine.Reset();
+      for (int step = 0; step < 400 && engine.endState == EngineEnd::Running; ++step) {
+        if (engine.pendingPlacement) {  // as "Do It For Me" carries a placement out
+          engine.PlaceOnBoard(engine.pendingDigit, engine.pendingCell);
+          engine.pendingPlacement = false;
+        } else {
+          engine.NextStep();
+        }
+      }
+      const std::string what = std::string(1, static_cast<char>('A' + row - 1)) +
+                               std::to_string(col) + " slipped " + slip;
+      EXPECT_EQ(engine.endState, EngineEnd::Solved) << what;
+      for (int i = 0; i < 81; ++i) {
+        const BoardCell& cell = board.cell(i / 9 + 1, i % 9 + 1);
+        if (cell.state == CellState::Open) continue;
+        ASSERT_EQ(cell.digits, std::string(1, kSolution[i])) << what << ", then cell " << i;
+      }
+    }
+  }
+  EXPECT_GT(slips, 100);
 }
 
 TEST_F(EngineOnBoard, PencilModeTakesALonePencilMarkAsPlaced) {

@@ -11,9 +11,9 @@
 
 #include "settings/appearance_store.h"
 #include "settings/memory_key_value_store.h"
-#include "ui/appearance_color_panel.h"
-#include "ui/appearance_dialog.h"
-#include "ui/color_picker.h"
+#include "ui/dialogs/appearance_color_panel.h"
+#include "ui/dialogs/appearance_dialog.h"
+#include "ui/widgets/color_picker.h"
 
 namespace {
 

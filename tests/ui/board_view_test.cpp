@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "board/game_board.h"
-#include "ui/board_view.h"
+#include "ui/board/board_view.h"
 
 using vexlo::CellState;
 using vexlo::GameBoard;

@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QtTest>
 
-#include "ui/desktop_identity.h"
+#include "ui/platform/desktop_identity.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QDialog>
 #include <QtTest>
 
-#include "ui/dialog_placement.h"
+#include "ui/dialogs/dialog_placement.h"
 
 using vexlo::ui::CentredPosition;
 

@@ -13,8 +13,8 @@
 #include <array>
 
 #include "settings/language_active.h"
-#include "ui/about_dialog.h"
-#include "ui/help_opener.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/platform/help_opener.h"
 
 using vexlo::Language;
 using vexlo::ui::HelpOpener;

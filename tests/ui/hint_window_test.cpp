@@ -17,9 +17,9 @@
 #include "known_puzzle_fixture.h"
 #include "settings/language_active.h"
 #include "settings/memory_key_value_store.h"
-#include "ui/board_view.h"
-#include "ui/hint_window.h"
-#include "ui/language_switch.h"
+#include "ui/board/board_view.h"
+#include "ui/hints/hint_window.h"
+#include "ui/language/language_switch.h"
 
 using namespace vexlo;
 using namespace vexlo::testing;

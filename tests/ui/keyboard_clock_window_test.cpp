@@ -17,9 +17,9 @@
 #include "scripted_prompt_fixture.h"
 #include "settings/memory_key_value_store.h"
 #include "test_settings_fixture.h"
-#include "ui/board_view.h"
-#include "ui/main_window.h"
-#include "ui/statistics_dialog.h"
+#include "ui/board/board_view.h"
+#include "ui/dialogs/statistics_dialog.h"
+#include "ui/main_window/main_window.h"
 
 namespace {
 

@@ -20,9 +20,10 @@
 #include <memory>
 
 #include "settings/language_active.h"
-#include "ui/language_apply.h"
-#include "ui/language_fonts.h"
-#include "ui/language_switch.h"
+#include "ui/language/control_keys.h"
+#include "ui/language/language_apply.h"
+#include "ui/language/language_fonts.h"
+#include "ui/language/language_switch.h"
 
 using vexlo::ActiveLanguage;
 using vexlo::BuiltInTable;
@@ -31,20 +32,15 @@ using namespace vexlo::ui;
 
 namespace {
 
-template <typename T>
-T* Named(T* object, const char* name) {
-  object->setObjectName(QString::fromLatin1(name));
-  return object;
-}
-
-// A small main window: menus with a separator and a hidden web link, a tool bar of buttons
-// and an action, the mode group with a digit button, and the labels under the board.
+// A small main window: menus with a separator, a tool bar of buttons and an action, the mode
+// group with a digit button, and the labels under the board, each listed with its key.
 struct Window {
   QMainWindow window;
+  ControlKeys keys;
   QMenu* file = nullptr;
   QAction* save = nullptr;
   QAction* separator = nullptr;
-  QAction* link = nullptr;
+  QAction* helpItem = nullptr;
   QToolButton* solve = nullptr;
   QToolButton* savePic = nullptr;
   QAction* copy = nullptr;
@@ -56,45 +52,45 @@ struct Window {
   QToolButton* help = nullptr;
   QLabel* linkLabel = nullptr;
   QLabel* level = nullptr;
-  QWidget* qtOwn = nullptr;
+  QWidget* unlisted = nullptr;
 
   Window() {
-    file = Named(window.menuBar()->addMenu(QStringLiteral("File")), "mnFile");
-    save = Named(file->addAction(QStringLiteral("Save")), "mnSaveCurrentBoard");
-    separator = Named(file->addSeparator(), "N5");
+    file = keys.Add(window.menuBar()->addMenu(QStringLiteral("File")), "mnFile");
+    save = keys.Add(file->addAction(QStringLiteral("Save")), "mnSaveCurrentBoard");
+    separator = keys.Add(file->addSeparator(), "N5");
     separator->setText(QStringLiteral("-"));
-    QMenu* helpMenu = Named(window.menuBar()->addMenu(QStringLiteral("Help")), "mnHelp");
-    link = Named(helpMenu->addAction(QString()), "mnC1");
-    link->setVisible(false);
+    QMenu* helpMenu = keys.Add(window.menuBar()->addMenu(QStringLiteral("Help")), "mnHelp");
+    helpItem = keys.Add(helpMenu->addAction(QString()), "mnC1");
 
-    QToolBar* bar = Named(window.addToolBar(QStringLiteral("top")), "ToolBar1");
-    solve = Named(new QToolButton(bar), "btsolve");
+    QToolBar* bar = keys.Add(window.addToolBar(QStringLiteral("top")), "ToolBar1");
+    solve = keys.Add(new QToolButton(bar), "btsolve");
     bar->addWidget(solve);
-    Named(bar->addSeparator(), "ToolButton3");
-    savePic = Named(new QToolButton(bar), "btsavepic");
+    keys.Add(bar->addSeparator(), "ToolButton3");
+    savePic = keys.Add(new QToolButton(bar), "btsavepic");
     bar->addWidget(savePic);
-    copy = Named(bar->addAction(QStringLiteral("copy")), "btcopy");
-    autoUpdate = Named(new QCheckBox(bar), "autoUpdateCandidatesBox");
+    copy = keys.Add(bar->addAction(QStringLiteral("copy")), "btcopy");
+    autoUpdate = keys.Add(new QCheckBox(bar), "cbautoupdate");
     bar->addWidget(autoUpdate);
 
     auto* client = new QWidget(&window);
     window.setCentralWidget(client);
-    modes = Named(new QGroupBox(client), "grpShowCandidates");
-    pencil = Named(new QRadioButton(modes), "pencilAndPaperButton");
-    digit = Named(new QToolButton(modes), "digitButton1");
+    modes = keys.Add(new QGroupBox(client), "grpShowCandidates");
+    pencil = keys.Add(new QRadioButton(modes), "rb_none");
+    digit = keys.Add(new QToolButton(modes), "disnote1");
     digit->setText(QStringLiteral("1"));
-    clearMarks = Named(new QToolButton(client), "bt_clearcolor");
-    help = Named(new QToolButton(client), "bthelp1");
+    clearMarks = keys.Add(new QToolButton(client), "bt_clearcolor");
+    help = keys.Add(new QToolButton(client), "bthelp1");
     help->setText(QStringLiteral("?"));
-    linkLabel = Named(new QLabel(client), "lbl1");
-    level = Named(new QLabel(client), "levelLabel");
+    linkLabel = keys.Add(new QLabel(client), "lbl1");
+    level = keys.Add(new QLabel(client), "levelLabel");
     QFont big = level->font();
     big.setPointSize(14);
     big.setBold(true);
     level->setFont(big);
-    qtOwn = Named(new QWidget(client), "qt_spare");
-    qtOwn->setToolTip(QStringLiteral("Qt's own"));
-    Named(window.statusBar(), "sb1");
+    // Not listed: a widget the window made without a key keeps its own tool tip.
+    unlisted = new QWidget(client);
+    unlisted->setToolTip(QStringLiteral("its own"));
+    keys.Add(window.statusBar(), "sb1");
   }
 };
 
@@ -106,7 +102,7 @@ class LanguageApplyTest : public QObject {
  private slots:
   void englishThenChineseReTextsEverything() {
     Window w;
-    ApplyLanguage(&w.window, BuiltInTable(Language::English));
+    ApplyLanguage(w.keys, BuiltInTable(Language::English), &w.window);
     QCOMPARE(w.file->title(), QStringLiteral("&File"));
     QCOMPARE(w.save->text(), QStringLiteral("&Save Current Board"));
     QVERIFY(w.separator->isSeparator());
@@ -120,7 +116,7 @@ class LanguageApplyTest : public QObject {
     QCOMPARE(w.digit->toolTip(), QStringLiteral("Type a digit 1..9 to select it quickly."));
     QCOMPARE(w.help->toolTip(), QStringLiteral("Help"));
 
-    ApplyLanguage(&w.window, BuiltInTable(Language::Chinese));
+    ApplyLanguage(w.keys, BuiltInTable(Language::Chinese), &w.window);
     QCOMPARE(w.file->title(), QStringLiteral("文件(&F)"));
     QCOMPARE(w.save->text(), QStringLiteral("保存当前盘面(&S)"));
     QVERIFY(w.separator->isSeparator());
@@ -131,19 +127,17 @@ class LanguageApplyTest : public QObject {
     QCOMPARE(w.copy->toolTip(), QStringLiteral("复制题目到剪贴板"));
     QCOMPARE(w.pencil->text(), QStringLiteral("纸笔模式"));
     QCOMPARE(w.clearMarks->text(), QStringLiteral("清除标记"));
-    QCOMPARE(w.link->text(), QStringLiteral("Vexlo网站首页"));
+    QCOMPARE(w.helpItem->text(), QStringLiteral("Vexlo网站首页"));
     // Controls without a caption key keep their own text; no hint key clears the hint.
     QCOMPARE(w.digit->text(), QStringLiteral("1"));
     QCOMPARE(w.help->text(), QStringLiteral("?"));
     QCOMPARE(w.level->toolTip(), QString());
-    QCOMPARE(w.qtOwn->toolTip(), QStringLiteral("Qt's own"));
+    QCOMPARE(w.unlisted->toolTip(), QStringLiteral("its own"));
   }
 
-  void stepsAfterThePasses() {
+  void fontsAreUnifiedAfterThePasses() {
     Window w;
-    ApplyLanguage(&w.window, BuiltInTable(Language::English));
-    QVERIFY(w.link->isVisible());
-    QCOMPARE(w.linkLabel->text(), QStringLiteral("Vexlo"));
+    ApplyLanguage(w.keys, BuiltInTable(Language::English), &w.window);
     const QFont unified = UnifiedFont();
     QCOMPARE(w.window.font().family(), unified.family());
     QCOMPARE(w.window.font().pointSize(), 9);
@@ -156,8 +150,8 @@ class LanguageApplyTest : public QObject {
 
   void japaneseTrimsMenusAndFillsEveryHint() {
     Window w;
-    ApplyLanguage(&w.window, BuiltInTable(Language::English));
-    ApplyLanguage(&w.window, BuiltInTable(Language::Japanese));
+    ApplyLanguage(w.keys, BuiltInTable(Language::English), &w.window);
+    ApplyLanguage(w.keys, BuiltInTable(Language::Japanese), &w.window);
     QCOMPARE(w.file->title(), QStringLiteral("ファイル(&F)"));
     QVERIFY(w.separator->isSeparator());
     QCOMPARE(w.savePic->toolTip(), QStringLiteral("画像として保存"));
@@ -169,15 +163,18 @@ class LanguageApplyTest : public QObject {
     ActiveLanguage active;  // Chinese, as at start
     QtTranslations qtTexts;
     Window w;
-    FollowLanguage(&w.window, [&] { ApplyLanguage(&w.window, active.Table()); });
+    FollowLanguage(&w.window, [&] { ApplyLanguage(w.keys, active.Table(), &w.window); });
 
-    auto* dialog = Named(new QDialog(&w.window), "frmsave");
-    auto* ok = Named(new QPushButton(dialog), "Button1");
-    auto* name = Named(new QLabel(dialog), "Label1");
-    auto* levels = Named(new QGroupBox(dialog), "RadioGroup1");
+    auto* dialog = new QDialog(&w.window);
+    auto* ok = new QPushButton(dialog);
+    auto* name = new QLabel(dialog);
+    auto* levels = new QGroupBox(dialog);
     std::vector<QRadioButton*> items;
     for (int i = 0; i < 6; ++i) items.push_back(new QRadioButton(levels));
-    const DialogTexts texts{"frmsave", {"Button1", "Label1", "RadioGroup1"}, {"RadioGroup1"}, {}};
+    const DialogTexts texts{"frmsave",
+                            {{ok, "Button1"}, {name, "Label1"}, {levels, "RadioGroup1"}},
+                            {{levels, "RadioGroup1"}},
+                            {}};
     FollowLanguage(dialog, [&] { ApplyDialogTexts(dialog, active.Table(), texts); });
     QVERIFY(!dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("保存游戏"));
@@ -202,9 +199,9 @@ class LanguageApplyTest : public QObject {
 
   void dialogTitleAndButtonsMayBeEmpty() {
     QDialog dialog;
-    auto* close = Named(new QPushButton(QStringLiteral("old"), &dialog), "button2");
-    auto* next = Named(new QPushButton(QStringLiteral("old"), &dialog), "bthint");
-    const DialogTexts texts{"frmsolover", {"button2"}, {}, {{"bthint", "frmsolover.nexthint"}}};
+    auto* close = new QPushButton(QStringLiteral("old"), &dialog);
+    auto* next = new QPushButton(QStringLiteral("old"), &dialog);
+    const DialogTexts texts{"frmsolover", {{close, "button2"}}, {}, {{next, "frmsolover.nexthint"}}};
     ApplyDialogTexts(&dialog, BuiltInTable(Language::English), texts);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Show Hint"));
     QCOMPARE(next->text(), QStringLiteral("Next Hint"));

@@ -17,8 +17,8 @@
 #include "scripted_prompt_fixture.h"
 #include "settings/language_active.h"
 #include "test_settings_fixture.h"
-#include "ui/digit_counter_bar.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
+#include "ui/widgets/digit_counter_bar.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include "storage/board_state.h"
 #include "storage/import_formats.h"
 #include "test_settings_fixture.h"
-#include "ui/board_view.h"
-#include "ui/import_dialog.h"
-#include "ui/main_window.h"
-#include "ui/new_puzzle_dialog.h"
+#include "ui/board/board_view.h"
+#include "ui/dialogs/import_dialog.h"
+#include "ui/dialogs/new_puzzle_dialog.h"
+#include "ui/main_window/main_window.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <QtTest>
 
-#include "ui/picture_export.h"
+#include "ui/platform/picture_export.h"
 
 using vexlo::ui::PictureFormat;
 using vexlo::ui::PicturePrompt;

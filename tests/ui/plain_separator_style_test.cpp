@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QtTest>
 
-#include "ui/plain_separator_style.h"
+#include "ui/widgets/plain_separator_style.h"
 
 namespace {
 

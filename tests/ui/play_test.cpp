@@ -12,9 +12,9 @@
 #include "puzzle_window_fixture.h"
 #include "scripted_prompt_fixture.h"
 #include "test_settings_fixture.h"
-#include "ui/board_view.h"
-#include "ui/event_hook.h"
-#include "ui/main_window.h"
+#include "ui/board/board_view.h"
+#include "ui/main_window/event_hook.h"
+#include "ui/main_window/main_window.h"
 
 namespace {
 

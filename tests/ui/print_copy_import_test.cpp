@@ -29,11 +29,11 @@
 #include "game/prompt.h"
 #include "settings/language_active.h"
 #include "storage/copy_layouts.h"
-#include "ui/copy_dialog.h"
-#include "ui/help_opener.h"
-#include "ui/import_dialog.h"
-#include "ui/print_dialog.h"
-#include "ui/printed_board.h"
+#include "ui/dialogs/copy_dialog.h"
+#include "ui/dialogs/import_dialog.h"
+#include "ui/dialogs/print_dialog.h"
+#include "ui/platform/help_opener.h"
+#include "ui/platform/printed_board.h"
 
 using vexlo::CellState;
 using vexlo::CopyLayout;

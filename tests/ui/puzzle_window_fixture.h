@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "game/prompt.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace vexlo::testing {
 

@@ -9,7 +9,7 @@
 #include "settings/appearance_settings.h"
 #include "settings/appearance_store.h"
 #include "test_settings_fixture.h"
-#include "ui/qsettings_store.h"
+#include "ui/platform/qsettings_store.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "settings/language_active.h"
 #include "storage/board_state.h"
 #include "storage/text_file.h"
-#include "ui/language_switch.h"
-#include "ui/save_game_dialog.h"
-#include "ui/saved_games_dialog.h"
+#include "ui/dialogs/save_game_dialog.h"
+#include "ui/dialogs/saved_games_dialog.h"
+#include "ui/language/language_switch.h"
 
 using namespace vexlo;
 using vexlo::ui::SavedGamesDialog;

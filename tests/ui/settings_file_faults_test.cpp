@@ -8,8 +8,8 @@
 #include "scripted_prompt_fixture.h"
 #include "storage/special_files_fixture.h"
 #include "test_settings_fixture.h"
-#include "ui/main_window.h"
-#include "ui/qsettings_store.h"
+#include "ui/main_window/main_window.h"
+#include "ui/platform/qsettings_store.h"
 
 namespace {
 

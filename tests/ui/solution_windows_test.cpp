@@ -9,10 +9,10 @@
 #include "game/solution_lookup.h"
 #include "known_puzzle_fixture.h"
 #include "settings/language_active.h"
-#include "ui/board_view.h"
-#include "ui/show_solution.h"
-#include "ui/solution_dialog.h"
-#include "ui/two_solutions_dialog.h"
+#include "ui/board/board_view.h"
+#include "ui/hints/show_solution.h"
+#include "ui/hints/solution_dialog.h"
+#include "ui/hints/two_solutions_dialog.h"
 
 using namespace vexlo;
 using namespace vexlo::testing;

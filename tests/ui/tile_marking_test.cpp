@@ -13,10 +13,10 @@
 #include "scripted_prompt_fixture.h"
 #include "storage/board_state.h"
 #include "test_settings_fixture.h"
-#include "ui/board_view.h"
-#include "ui/candidate_tile_window.h"
-#include "ui/color_grid.h"
-#include "ui/main_window.h"
+#include "ui/board/board_view.h"
+#include "ui/board/candidate_tile_window.h"
+#include "ui/main_window/main_window.h"
+#include "ui/widgets/color_grid.h"
 
 namespace {
 

@@ -1,0 +1,231 @@
+#include "ui/hints/hint_window.h"
+
+#include <QCheckBox>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTextOption>
+#include <QWindow>
+#include <algorithm>
+
+#include "game/game.h"
+#include "hints/hint_engine.h"
+#include "ui/board/board_view.h"
+#include "ui/language/language_apply.h"
+#include "ui/language/language_switch.h"
+#include "ui/platform/qsettings_store.h"
+
+namespace vexlo::ui {
+
+namespace {
+
+constexpr std::string_view kDialogName = "frmsolover";
+
+// Kept beside the appearance values; "0" turns the advanced techniques off.
+const std::string kAdvancedValue = "HintAdvanced";
+
+constexpr int kGap = 4;  // between the main window and this one
+
+QFont Tahoma(int pixelSize, bool bold) {
+  QFont font(QStringLiteral("Tahoma"));
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+HintWindow::HintWindow(const ActiveLanguage& language, QWidget* parent, KeyValueStore* settings)
+    : QDialog(parent), language_(language), settings_(settings) {
+  if (settings_ == nullptr) {
+    ownSettings_ = std::make_unique<QSettingsStore>();
+    settings_ = ownSettings_.get();
+  }
+  setObjectName(QString::fromUtf8(kDialogName.data(), kDialogName.size()));
+  setFont(Tahoma(11, false));
+  setFixedSize(593, 150);
+  // Beside the board, not over it: the main window stays usable, and the program still ends
+  // when the main window closes.
+  setModal(false);
+  setAttribute(Qt::WA_QuitOnClose, false);
+
+  hintText = new QTextEdit(this);
+  hintText->setObjectName(QStringLiteral("Memo1"));
+  hintText->setGeometry(3, 3, 462, 73);
+  hintText->setReadOnly(true);
+  hintText->setFont(Tahoma(15, true));
+  hintText->setFocusPolicy(Qt::ClickFocus);  // not a tab stop; text can still be selected
+  hintText->document()->setDocumentMargin(4);
+  QTextOption centred(Qt::AlignHCenter);
+  centred.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  hintText->document()->setDefaultTextOption(centred);
+
+  resultText = new QLabel(this);
+  resultText->setObjectName(QStringLiteral("lblResult"));
+  resultText->setGeometry(3, 80, 462, 40);
+  resultText->setAlignment(Qt::AlignCenter);
+  resultText->setWordWrap(true);
+  resultText->setFont(Tahoma(13, true));
+  resultText->setStyleSheet(QStringLiteral("color: rgb(190, 90, 0);"));
+
+  hintButton = new QPushButton(this);
+  hintButton->setObjectName(QStringLiteral("bthint"));
+  hintButton->setGeometry(475, 3, 113, 33);
+  hintButton->setFont(Tahoma(13, true));
+  hintButton->setDefault(true);
+  connect(hintButton, &QPushButton::clicked, this, &HintWindow::Advance);
+
+  closeButton = new QPushButton(this);
+  closeButton->setObjectName(QStringLiteral("button2"));
+  closeButton->setGeometry(475, 42, 113, 33);
+  closeButton->setAutoDefault(false);
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+
+  advancedBox = new QCheckBox(this);
+  advancedBox->setObjectName(QStringLiteral("chkAdvanced"));
+  advancedBox->setGeometry(6, 124, 459, 22);
+  advancedBox->setChecked(settings_->Read(kAdvancedValue).value_or("1") != "0");
+  connect(advancedBox, &QCheckBox::toggled, this, &HintWindow::SetAdvanced);
+
+  setTabOrder(hintButton, closeButton);
+  setTabOrder(closeButton, advancedBox);
+  FollowLanguage(this, [this] { ApplyTexts(); });
+}
+
+HintWindow::~HintWindow() = default;
+
+void HintWindow::ApplyTexts() {
+  ApplyDialogTexts(this, language_.Table(),
+                   {kDialogName, {{closeButton, "button2"}, {advancedBox, "chkAdvanced"}}, {}, {}});
+  if (engine_ != nullptr) engine_->SetLanguage(language_.Current());
+  if (session_) {
+    ShowState();
+  } else {
+    hintButton->setText(QString::fromStdString(language_.LangText("frmsolover.nexthint")));
+  }
+}
+
+void HintWindow::SetAdvanced(bool on) {
+  settings_->Write({{kAdvancedValue, on ? "1" : "0"}});
+  // From the next search on; a shown finding stays as it was found.
+  if (engine_ != nullptr) engine_->SetAdvanced(on);
+}
+
+QPoint HintWindow::PlaceBeside(const QRect& mainFrame, const QSize& size, const QRect& screen) {
+  QPoint at(mainFrame.right() + 1 + kGap, mainFrame.top());
+  if (screen.isEmpty()) return at;
+  if (at.x() + size.width() > screen.right() + 1) {
+    at.setX(mainFrame.left() - kGap - size.width());
+    // No room on either side: over the main window's right-hand edge, away from the board.
+    if (at.x() < screen.left()) at.setX(screen.right() + 1 - size.width());
+  }
+  at.setX(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - size.width())));
+  at.setY(std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - size.height())));
+  return at;
+}
+
+void HintWindow::Open(hints::HintEngine& engine, HintWiring wiring, BoardView* view,
+                      const QWidget* mainWindow) {
+  if (mainWindow != nullptr) {
+    const QScreen* screen = mainWindow->screen();
+    const QRect free = screen != nullptr ? screen->availableGeometry() : QRect();
+    // Before the first show the frame is not known; the title bar adds about 30 pixels.
+    const QSize frame = isVisible() ? frameGeometry().size() : size() + QSize(2, 32);
+    move(PlaceBeside(mainWindow->frameGeometry(), frame, free));
+    // Kept above the main window by the window manager.
+    if (QWindow* owner = mainWindow->window()->windowHandle()) {
+      winId();
+      windowHandle()->setTransientParent(owner);
+    }
+  }
+  engine_ = &engine;
+  engine.SetLanguage(language_.Current());
+  engine.SetAdvanced(advancedBox->isChecked());
+  view_ = view;
+  session_ = std::make_unique<HintSession>(engine, std::move(wiring),
+                                           [this](const std::string& text) { ShowText(text); });
+  session_->Open();
+  ShowState();
+}
+
+void HintWindow::SetFollowUps(std::function<void()> afterStep, std::function<void()> afterClose) {
+  afterStep_ = std::move(afterStep);
+  afterClose_ = std::move(afterClose);
+}
+
+void HintWindow::FollowBoard(const std::function<HintWiring()>& wiring) {
+  if (!session_ || !session_->BoardChangedOutside()) return;
+  session_->Restart(wiring());
+  ShowState();
+}
+
+void HintWindow::ShowText(const std::string& text) {
+  QString shown = QString::fromStdString(text);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  hintText->setPlainText(shown);
+  // The search runs inside this click: paint now, so that "Thinking..." is seen while it
+  // runs and the board shows the last hint's marks gone.
+  if (view_ != nullptr) {
+    view_->ClearOverlay();
+    if (view_->isVisible()) view_->repaint();
+  }
+  if (isVisible()) {
+    resultText->clear();
+    hintText->repaint();
+    resultText->repaint();
+  }
+}
+
+void HintWindow::ShowState() {
+  if (!session_) return;
+  QString shown = QString::fromStdString(session_->HintText());
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  hintText->setPlainText(shown);
+  resultText->setText(QString::fromStdString(session_->ResultText()));
+  hintButton->setText(QString::fromStdString(session_->ButtonCaption()));
+  if (view_ != nullptr) view_->SetOverlay(session_->Overlay());
+}
+
+void HintWindow::Advance() {
+  if (!session_) return;
+  hintButton->setEnabled(false);
+  const bool carriesOut = session_->Pending();
+  session_->Advance();
+  if (carriesOut && afterStep_) {
+    afterStep_();
+    if (session_) session_->Remember();
+  }
+  ShowState();
+  hintButton->setEnabled(true);
+  hintButton->setFocus();
+}
+
+void HintWindow::done(int result) {
+  if (session_) session_->Close();
+  session_.reset();
+  if (view_ != nullptr) view_->ClearOverlay();
+  view_ = nullptr;
+  QDialog::done(result);
+  if (afterClose_) afterClose_();
+}
+
+void OpenHintWindow(HintWindow& window, hints::HintEngine& engine, Game& game, BoardView* view,
+                    QWidget* mainWindow, const std::function<void()>& showGame) {
+  window.SetFollowUps(
+      [&game, showGame] {
+        AfterHintStep(game);
+        if (showGame) showGame();
+      },
+      [&game, showGame] {
+        AfterHintWindow(game);
+        if (showGame) showGame();
+      });
+  window.Open(engine, HintWiringOf(game), view, mainWindow);
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
+}  // namespace vexlo::ui
