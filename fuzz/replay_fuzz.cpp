@@ -5,22 +5,13 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "silent_prompt.h"
 #include "game/game.h"
 #include "game/replay_commands.h"
 #include "storage/replay_file.h"
 #include "storage/text_file.h"
 
 using namespace vexlo;
-
-namespace {
-
-class SilentPrompt : public Prompt {
- public:
-  bool AskYesNo(const std::string&) override { return false; }
-  void Tell(const std::string&) override {}
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::string> lines = SplitLines(DecodeTextBytes(fuzz::AsText(data, size)));
@@ -33,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   FUZZ_CHECK(!parsed.replay.steps.empty());
 
-  SilentPrompt prompt;
+  fuzz::SilentPrompt prompt;
   Game game(prompt, [](std::string_view) { return std::string(); });
   ApplyReplay(game, parsed.replay);
   const ReplayData current = CurrentReplay(game);

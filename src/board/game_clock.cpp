@@ -1,10 +1,12 @@
 #include "board/game_clock.h"
 
+#include <algorithm>
+
 namespace vexlo {
 
 void GameClock::SetMilliseconds(std::int64_t ms) {
-  ms_ = ms;
-  caption_ = TimeText(ms / 1000);
+  ms_ = std::clamp<std::int64_t>(ms, 0, kMaxMilliseconds);
+  caption_ = TimeText(ms_ / 1000);
 }
 
 std::string GameClock::TimeText(std::int64_t seconds) {

@@ -11,11 +11,16 @@ namespace vexlo {
 
 class GameClock {
  public:
+  // The clock stops at 9999:59:59, far beyond any game, so that adding a tick can never
+  // overflow whatever a file set it to.
+  static constexpr std::int64_t kMaxMilliseconds = (9999LL * 3600 + 3599) * 1000;
+
   bool running = false;
   int tickMs = 100;               // milliseconds per tick
   std::function<void()> onTimer;  // called by Fire, the owner's timer event
 
   std::int64_t Milliseconds() const { return ms_; }
+  // Held to 0..kMaxMilliseconds.
   void SetMilliseconds(std::int64_t ms);
   const std::string& caption() const { return caption_; }
 

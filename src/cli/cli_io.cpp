@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "core/escaped_text.h"
 #include "core/grid.h"
 #include "storage/text_file.h"
 #include "storage/utf8.h"
@@ -28,7 +29,8 @@ std::optional<std::string> ReadInput(const std::string& file) {
     bytes = ReadAllBytes(in);
   }
   if (!bytes)
-    std::cerr << "vexlo-cli: cannot read " << (file == "-" ? "standard input" : file) << "\n";
+    std::cerr << "vexlo-cli: cannot read "
+              << (file == "-" ? "standard input" : EscapeForMessage(file)) << "\n";
   return bytes;
 }
 

@@ -1,6 +1,7 @@
 // The clock as the player controls it (pause, a minimised window) and the statistics a solved
 // game adds to.
 #include <algorithm>
+#include <charconv>
 
 #include "game/game.h"
 #include "game/play_settings.h"
@@ -9,13 +10,17 @@ namespace vexlo {
 
 namespace {
 
-std::int64_t StoredNumber(const KeyValueStore& store, const std::string& name) {
+// A number of 0..largest as the store holds it; anything else is damage and reads as 0.
+std::int64_t StoredNumber(const KeyValueStore& store, const std::string& name,
+                          std::int64_t largest) {
   const std::optional<std::string> text = store.Read(name);
-  if (!text || text->empty() || text->size() > 18 ||
-      text->find_first_not_of("0123456789") != std::string::npos) {
+  std::int64_t value = 0;
+  if (!text || text->empty()) return 0;
+  const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+  if (error != std::errc() || end != text->data() + text->size() || value < 0 || value > largest) {
     return 0;
   }
-  return std::stoll(*text);
+  return value;
 }
 
 }  // namespace
@@ -30,8 +35,8 @@ void Game::TogglePause() {
 void Game::SetMinimised(bool isMinimised) { minimised_ = isMinimised; }
 
 LevelStatistics ReadLevelStatistics(const KeyValueStore& store, int level) {
-  return {static_cast<int>(StoredNumber(store, play_settings::SolvedCountKey(level))),
-          StoredNumber(store, play_settings::BestTimeKey(level))};
+  return {StoredNumber(store, play_settings::SolvedCountKey(level), LevelStatistics::kMaxSolved),
+          StoredNumber(store, play_settings::BestTimeKey(level), GameClock::kMaxMilliseconds)};
 }
 
 void Game::RecordSolvedGame(std::string& message) {
@@ -41,9 +46,10 @@ void Game::RecordSolvedGame(std::string& message) {
   if (!timedFromStart_ || settings_ == nullptr || level < 0 || level > 4) return;
   const LevelStatistics before = ReadLevelStatistics(*settings_, level);
   const bool newBest = before.bestMs == 0 || ms < before.bestMs;
-  settings_->Write({{play_settings::SolvedCountKey(level), std::to_string(before.solved + 1)},
-                    {play_settings::BestTimeKey(level),
-                     std::to_string(newBest ? std::max<std::int64_t>(ms, 1) : before.bestMs)}});
+  const std::int64_t solved = std::min(before.solved + 1, LevelStatistics::kMaxSolved);
+  settings_->Write({{play_settings::SolvedCountKey(level), std::to_string(solved)},
+                   {play_settings::BestTimeKey(level),
+                    std::to_string(newBest ? std::max<std::int64_t>(ms, 1) : before.bestMs)}});
   message += "\n" + (newBest ? LangText("msg_new_best")
                              : LangText("msg_best_time") + " " +
                                    GameClock::TimeText(before.bestMs / 1000));

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/escaped_text.h"
 #include "storage/atomic_write.h"
 
 namespace vexlo {
@@ -44,7 +45,7 @@ bool EnterDataFolder(const std::string& dataFolder, std::string& error) {
   std::error_code ec;
   fs::current_path(FromUtf8(dataFolder), ec);
   if (!ec) return true;
-  error = "I/O error: " + dataFolder + ": " + ec.message();
+  error = "I/O error: " + EscapeForMessage(dataFolder) + ": " + ec.message();
   return false;
 }
 

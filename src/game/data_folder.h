@@ -14,7 +14,8 @@ std::string DataFolderIn(const std::string& appDataRoot);
 void CreateDataFolders(const std::string& dataFolder);
 
 // Removes the temporary files that a write killed half-way left in the folder and in its
-// "replay" folder (older than a minute, so another running copy's write is left alone).
+// "replay" folder: only the game's own, and only once their writer no longer runs (see
+// RemoveStaleTemporaries).
 void RemoveStaleWrites(const std::string& dataFolder);
 
 // Makes the folder the current directory; false with a message for the player on failure.

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/escaped_text.h"
+
 namespace vexlo {
 
 namespace {
@@ -17,6 +19,10 @@ const char* ProblemKey(FileProblem problem) {
       return "msg_file_read_only";
     case FileProblem::Damaged:
       return "msg_file_damaged";
+    case FileProblem::NotRegular:
+      return "msg_file_not_regular";
+    case FileProblem::TooLarge:
+      return "msg_file_too_large";
     case FileProblem::None:
     case FileProblem::CannotWrite:
       break;
@@ -58,10 +64,10 @@ std::string Reason(const Game& game, int systemError) {
 
 }  // namespace
 
-std::string WithValue(const std::string& text, const std::string& value) {
+std::string WithValue(const std::string& text, const std::string& value, std::string_view marker) {
   std::string result = text;
-  if (const std::size_t at = result.find("%1"); at != std::string::npos) {
-    result.replace(at, 2, value);
+  if (const std::size_t at = result.find(marker); at != std::string::npos) {
+    result.replace(at, marker.size(), value);
   }
   return result;
 }
@@ -70,7 +76,10 @@ std::string FileMessage(const Game& game, const FileResult& result) {
   const std::string text = game.LangText(ProblemKey(result.problem));
   // Without its text (a table that lacks the key) the English message still says it all.
   if (result.ok || result.problem == FileProblem::None || text.empty()) return result.error;
-  std::string message = WithValue(text, result.path);
+  std::string message = WithValue(text, EscapeForMessage(result.path));
+  if (result.problem == FileProblem::TooLarge) {
+    message = WithValue(message, SizeText(result.sizeLimit), "%2");
+  }
   if (!result.detail.empty()) message += " " + result.detail;
   if (result.systemError != 0) {
     message += " " + WithValue(game.LangText("msg_file_reason"), Reason(game, result.systemError));

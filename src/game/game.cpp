@@ -27,6 +27,12 @@ void Game::Start(const std::string& appDataRoot) {
   CreateDataFolders(dataFolder_);
   RemoveStaleWrites(dataFolder_);
   if (std::string error; !EnterDataFolder(dataFolder_, error)) prompt_.Tell(error);
+  // The game runs on its defaults then; the player learns why the choices are gone.
+  if (settings_ != nullptr) {
+    if (const FileResult problem = settings_->Problem(); !problem) {
+      prompt_.Tell(FileMessage(*this, problem));
+    }
+  }
   history_.ClearBranchPoint();
   marking_.colorIndex = kDefaultMarkingColorIndex;
   // Until the first game the board is empty, disabled and made of fixed cells, so that it

@@ -33,9 +33,12 @@ namespace vexlo {
 using TextLookup = std::function<std::string(std::string_view key)>;
 
 // A level's record in the settings store: games solved and the best time (0: none yet).
+// A stored value that is not a number in range (hand-edited, another tool's) reads as 0 and
+// is written over by the next solved game; the count stops at its largest value.
 struct LevelStatistics {
-  int solved = 0;
-  std::int64_t bestMs = 0;
+  static constexpr std::int64_t kMaxSolved = 999'999'999'999'999'999;
+  std::int64_t solved = 0;
+  std::int64_t bestMs = 0;  // 0..GameClock::kMaxMilliseconds
 };
 LevelStatistics ReadLevelStatistics(const KeyValueStore& store, int level);
 

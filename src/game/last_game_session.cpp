@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "board/game_clock.h"
 #include "game/game.h"
 #include "game/game_parts.h"
 #include "storage/text_file.h"
@@ -92,8 +93,8 @@ std::optional<GameSession> ParseSessionLines(const std::vector<std::string>& lin
       hasGame = true;
     } else if (kind == "clock") {
       int running = -1, timed = -1;
-      if (!(in >> session.clockMs >> running >> timed) || session.clockMs < 0 || !IsFlag(running) ||
-          !IsFlag(timed)) {
+      if (!(in >> session.clockMs >> running >> timed) || session.clockMs < 0 ||
+          session.clockMs > GameClock::kMaxMilliseconds || !IsFlag(running) || !IsFlag(timed)) {
         return std::nullopt;
       }
       session.clockRunning = running == 1;

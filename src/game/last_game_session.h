@@ -7,7 +7,7 @@
 //
 //   vexlo-session 1
 //   game <fingerprint, 16 hex digits>
-//   clock <milliseconds> <running 0|1> <timed from the start 0|1>
+//   clock <milliseconds 0..GameClock::kMaxMilliseconds> <running 0|1> <timed from the start 0|1>
 //   mode <pencil|part|all> <digits down, or -> <auto update checked 0|1>
 //   mark <row> <col> <part 0..9> <colour>      one line per mark
 //
@@ -51,7 +51,8 @@ struct GameSession {
 std::uint64_t LastGameFingerprint(const std::vector<std::string>& lastGameLines);
 
 std::vector<std::string> BuildSessionLines(const GameSession& session);
-// Nothing for a text that is not a session of this kind or lacks one of its lines.
+// Nothing for a text that is not a session of this kind, lacks one of its lines or holds a
+// number out of its range.
 std::optional<GameSession> ParseSessionLines(const std::vector<std::string>& lines);
 
 GameSession CaptureSession(const Game& game, std::uint64_t fingerprint);

@@ -1,11 +1,12 @@
+#include "game/game_parts.h"
 #include "game/replay_commands.h"
 
 #include <optional>
 #include <system_error>
 
+#include "game/damaged_files.h"
 #include "game/file_message.h"
 #include "game/game_loading.h"
-#include "game/game_parts.h"
 #include "game/last_game_session.h"
 #include "storage/board_state.h"
 
@@ -67,7 +68,12 @@ namespace {
 struct StoredLastGame {
   ReplayData replay;
   std::optional<GameSession> session;
+  FileResult sessionRead;  // why lastgame.extra could not be used; ok when it is missing
 };
+
+fs::path LastGamePath(const Game& game, const char* file) {
+  return fs::path(game.dataFolder()) / file;
+}
 
 // Reads and checks a file in the replay format; `lines` keeps what was read.
 FileResult ReadReplayFile(const fs::path& path, std::vector<std::string>& lines,
@@ -81,18 +87,27 @@ FileResult ReadReplayFile(const fs::path& path, std::vector<std::string>& lines,
   return {};
 }
 
+// Without a session of its own (an older program's file, a run killed between the two
+// writes) the game still loads, with the clock from zero as a replay's.
+FileResult ReadSession(const Game& game, const std::vector<std::string>& lastGameLines,
+                       std::optional<GameSession>& session) {
+  std::vector<std::string> sessionLines;
+  const FileResult read = ReadTextFile(LastGamePath(game, kLastGameExtraFile), sessionLines);
+  if (IsMissingFile(read)) return {};
+  if (!read) return read;
+  std::optional<GameSession> parsed = ParseSessionLines(sessionLines);
+  if (!parsed) {
+    return FileResult::Failure(FileProblem::Damaged, kLastGameExtraFile, 0,
+                               game.LangText("msg_last_game_session_damaged"));
+  }
+  if (parsed->fingerprint == LastGameFingerprint(lastGameLines)) session = std::move(parsed);
+  return {};
+}
+
 FileResult ReadLastGame(const Game& game, StoredLastGame& stored) {
   std::vector<std::string> lines;
-  FileResult read =
-      ReadReplayFile(fs::path(game.dataFolder()) / kLastGameFile, lines, stored.replay);
-  if (!read) return read;
-  // Without a session of its own (an older program's file, a run killed between the two
-  // writes) the game still loads, with the clock from zero as a replay's.
-  std::vector<std::string> sessionLines;
-  if (ReadTextFile(fs::path(game.dataFolder()) / kLastGameExtraFile, sessionLines)) {
-    std::optional<GameSession> session = ParseSessionLines(sessionLines);
-    if (session && session->fingerprint == LastGameFingerprint(lines)) stored.session = session;
-  }
+  FileResult read = ReadReplayFile(LastGamePath(game, kLastGameFile), lines, stored.replay);
+  if (read) stored.sessionRead = ReadSession(game, lines, stored.session);
   return read;
 }
 
@@ -126,7 +141,20 @@ void ContinueLastGame(Game& game) {
 
 bool ContinueUnsolvedLastGame(Game& game) {
   StoredLastGame stored;
-  if (!ReadLastGame(game, stored) || LastStepSolved(stored.replay)) return false;
+  if (const FileResult read = ReadLastGame(game, stored); !read) {
+    // Kept aside before the next game's first move could write over it.
+    if (!IsMissingFile(read)) {
+      KeepDamagedFilesAside(
+          game, read, "msg_last_game_not_continued",
+          {LastGamePath(game, kLastGameFile), LastGamePath(game, kLastGameExtraFile)});
+    }
+    return false;
+  }
+  if (!stored.sessionRead) {
+    KeepDamagedFilesAside(game, stored.sessionRead, nullptr,
+                          {LastGamePath(game, kLastGameExtraFile)});
+  }
+  if (LastStepSolved(stored.replay)) return false;
   PutLastGame(game, stored);
   return true;
 }

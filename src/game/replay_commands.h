@@ -38,7 +38,9 @@ void LoadReplay(Game& game);
 void ContinueLastGame(Game& game);
 
 // At start-up: the last game continues unless there is none or it was solved. True when it
-// did.
+// did. A last game that cannot be read is kept aside with its lastgame.extra, and a damaged
+// lastgame.extra alone (the game then continues with its clock from zero); the player is
+// told why (KeepDamagedFilesAside).
 bool ContinueUnsolvedLastGame(Game& game);
 
 // After every move and on closing the window, through temporary files: the game with its

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/escaped_text.h"
 #include "game/board_walk.h"
+#include "game/damaged_files.h"
 #include "game/file_message.h"
 #include "game/game_loading.h"
 #include "game/game_parts.h"
@@ -21,6 +23,7 @@ namespace {
 fs::path GamesPath(const Game& game) { return fs::path(game.dataFolder()) / kGamesFile; }
 
 bool WriteGameFile(Game& game, const std::vector<std::string>& lines) {
+  if (!KeepCopyOfDamagedGamesFile(game, GamesPath(game))) return false;
   const FileResult written = WriteTextFile(GamesPath(game), lines);
   if (!written) game.prompt().Tell(FileMessage(game, written));
   return written.ok;
@@ -114,7 +117,7 @@ bool OpenSavedGame(Game& game, const std::string& name) {
   if (line == 0) return false;
   const std::optional<SavedGame> saved = ReadSavedGame(lines, line);
   if (!saved) {
-    game.prompt().Tell(WithValue(game.LangText("msg_frmgamelist_damaged"), name));
+    game.prompt().Tell(WithValue(game.LangText("msg_frmgamelist_damaged"), EscapeForMessage(name)));
     return false;
   }
 

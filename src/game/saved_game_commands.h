@@ -2,7 +2,8 @@
 // Named saved games in "games.dat": saving the current board under a name and a level, the
 // list of saved games, and deleting, renaming and opening one of them. Every change reads
 // the file, changes its lines and writes it back whole through a temporary file, so that
-// records this code cannot read stay as they were.
+// records this code cannot read stay as they were; a file the game would not write back the
+// same is copied aside first (KeepCopyOfDamagedGamesFile).
 
 #include <optional>
 #include <string>

@@ -2,12 +2,18 @@
 // A flat store of named text values that survives the program: the registry key on Windows,
 // a settings file elsewhere. The engine reads and writes settings only through this.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "storage/file_result.h"
+
 namespace vexlo {
+
+// A settings file holds a few dozen short values; a larger one is not read.
+inline constexpr std::uint64_t kMaxSettingsFileBytes = 1 << 20;
 
 class KeyValueStore {
  public:
@@ -23,6 +29,10 @@ class KeyValueStore {
   // Writes all pairs, creating the store when missing. False when the store cannot be
   // written; nothing is reported to the player then.
   virtual bool Write(const std::vector<std::pair<std::string, std::string>>& values) = 0;
+
+  // Why the store cannot be used at all (its file is a pipe, a device, a folder or too large),
+  // ok otherwise. Such a store reads as empty and writes nothing, so the file stays as it is.
+  virtual FileResult Problem() const { return {}; }
 };
 
 }  // namespace vexlo

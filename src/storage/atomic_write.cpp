@@ -1,11 +1,15 @@
 #include "storage/atomic_write.h"
 
+#include "storage/regular_file.h"
+
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -28,13 +32,16 @@ fs::path ResolveLinks(fs::path path) {
   return path;
 }
 
+constexpr std::string_view kTemporaryPrefix = ".vexlo-save-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
 // The temporary file is created exclusively, so a stale file, folder or another writer's
 // temporary of the same name is never reused: the next number is tried instead.
 int CreateTemporary(const fs::path& target, fs::path& temp, int& lastError) {
   static std::atomic<unsigned> counter{0};
-  const std::string prefix = target.string() + ".tmp" + std::to_string(::getpid()) + "-";
+  const fs::path folder = target.parent_path();
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temp = prefix + std::to_string(++counter);
+    temp = folder / TemporaryFileName(::getpid(), ++counter);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return fd;
     lastError = errno;
@@ -42,6 +49,22 @@ int CreateTemporary(const fs::path& target, fs::path& temp, int& lastError) {
   }
   return -1;
 }
+
+// Reads a run of decimal digits without a leading zero; nothing when there is none or it
+// does not fit.
+std::optional<long> TakeNumber(std::string_view& rest) {
+  std::size_t count = 0;
+  while (count < rest.size() && rest[count] >= '0' && rest[count] <= '9') ++count;
+  if (count == 0 || count > 9 || (count > 1 && rest[0] == '0')) return std::nullopt;
+  long value = 0;
+  for (std::size_t i = 0; i < count; ++i) value = value * 10 + (rest[i] - '0');
+  rest.remove_prefix(count);
+  return value;
+}
+
+// kill(pid, 0) sends nothing; ESRCH says no process has that id. A process of another user
+// (EPERM) or one that took over the id keeps the file: only a sure answer removes it.
+bool WriterIsGone(long pid) { return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
 
 bool WriteAll(int fd, std::string_view content) {
   while (!content.empty()) {
@@ -64,10 +87,17 @@ void SyncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+// The refusal named by the path the caller gave, not the target of its link.
+FileResult Refused(const fs::path& path, const FileResult& kind) {
+  return FileResult::Failure(kind.problem, path.string(), kind.systemError);
+}
+
 }  // namespace
 
 FileResult WriteFileAtomic(const fs::path& path, std::string_view content) {
   const fs::path target = ResolveLinks(path);
+  // A pipe or a device (also behind a link) is never renamed over: it would become a file.
+  if (FileResult kind = CheckReplaceable(target); !kind) return Refused(path, kind);
   struct stat old {};
   const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   if (replacing && (old.st_mode & S_IWUSR) == 0) {
@@ -87,6 +117,11 @@ FileResult WriteFileAtomic(const fs::path& path, std::string_view content) {
     error = errno;
     done = false;
   }
+  // Checked again just before the rename: something else may have been put there meanwhile.
+  if (FileResult kind = CheckReplaceable(target); done && !kind) {
+    ::unlink(temp.c_str());
+    return Refused(path, kind);
+  }
   if (done && ::rename(temp.c_str(), target.c_str()) != 0) {
     error = errno;
     done = false;
@@ -99,21 +134,22 @@ FileResult WriteFileAtomic(const fs::path& path, std::string_view content) {
   return {};
 }
 
-bool IsTemporaryName(std::string_view fileName) {
-  const std::size_t mark = fileName.rfind(".tmp");
-  if (mark == std::string_view::npos || mark == 0) return false;
-  std::string_view rest = fileName.substr(mark + 4);
-  const auto digits = [&rest] {
-    std::size_t count = 0;
-    while (count < rest.size() && rest[count] >= '0' && rest[count] <= '9') ++count;
-    rest.remove_prefix(count);
-    return count > 0;
-  };
-  if (!digits()) return false;
-  if (rest.empty()) return true;
-  if (rest.front() != '-') return false;
+std::string TemporaryFileName(long pid, unsigned number) {
+  return std::string(kTemporaryPrefix) + std::to_string(pid) + "-" + std::to_string(number) +
+         std::string(kTemporarySuffix);
+}
+
+std::optional<long> TemporaryFileWriter(std::string_view fileName) {
+  if (!fileName.starts_with(kTemporaryPrefix) || !fileName.ends_with(kTemporarySuffix)) {
+    return std::nullopt;
+  }
+  std::string_view rest = fileName.substr(kTemporaryPrefix.size());
+  rest.remove_suffix(kTemporarySuffix.size());
+  const std::optional<long> pid = TakeNumber(rest);
+  if (!pid || *pid <= 0 || !rest.starts_with('-')) return std::nullopt;
   rest.remove_prefix(1);
-  return digits() && rest.empty();
+  if (!TakeNumber(rest) || !rest.empty()) return std::nullopt;
+  return pid;
 }
 
 int RemoveStaleTemporaries(const fs::path& folder, fs::file_time_type::duration minimumAge) {
@@ -121,13 +157,18 @@ int RemoveStaleTemporaries(const fs::path& folder, fs::file_time_type::duration 
   std::error_code error;
   const auto now = fs::file_time_type::clock::now();
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const fs::directory_entry& entry = *it;
+    const fs::path& path = it->path();
+    const std::optional<long> writer = TemporaryFileWriter(path.filename().string());
+    if (!writer || *writer == ::getpid() || !WriterIsGone(*writer)) continue;
+    // A plain file of this user only: never a link, a folder or someone else's file.
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+      continue;
+    }
     std::error_code ignored;
-    if (!entry.is_regular_file(ignored) || entry.is_symlink(ignored)) continue;
-    if (!IsTemporaryName(entry.path().filename().string())) continue;
-    const auto changed = entry.last_write_time(ignored);
+    const auto changed = fs::last_write_time(path, ignored);
     if (ignored || now - changed < minimumAge) continue;
-    if (fs::remove(entry.path(), ignored)) ++removed;
+    if (fs::remove(path, ignored)) ++removed;
   }
   return removed;
 }

@@ -1,5 +1,7 @@
 #include "storage/board_state.h"
 
+#include "core/escaped_text.h"
+
 namespace vexlo {
 
 namespace {
@@ -37,7 +39,8 @@ std::string BoardStateReadResult::Message() const {
   std::string cell;
   cell += static_cast<char>('A' + row - 1);
   cell += static_cast<char>('0' + col);
-  return "Cannot read the board state: cell " + cell + " holds \"" + token + "\".";
+  return "Cannot read the board state: cell " + cell + " holds \"" + EscapeForMessage(token) +
+         "\".";
 }
 
 BoardStateReadResult ReadBoardState(GameBoard& board, std::string_view text) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "storage/text_file.h"
+
 namespace vexlo {
 
 namespace {
@@ -157,6 +159,23 @@ std::optional<SavedGame> ReadSavedGame(const std::vector<std::string>& lines, in
     if (static_cast<int>(span.first) + 1 == line) return ParseRecord(lines, span);
   }
   return std::nullopt;
+}
+
+GamesFileDamage GamesFileDamageOf(std::string_view bytes) {
+  const std::vector<std::string> lines = SplitLines(DecodeTextBytes(bytes));
+  if (JoinLinesCrLf(lines) != bytes) return GamesFileDamage::Changed;
+  std::size_t covered = 0;  // lines before this one belong to a record or are empty
+  for (const Span& span : RecordSpans(lines)) {
+    for (std::size_t index = covered; index < span.first; ++index) {
+      if (!lines[index].empty()) return GamesFileDamage::KeptAsIs;
+    }
+    if (!ParseRecord(lines, span)) return GamesFileDamage::KeptAsIs;
+    covered = span.end;
+  }
+  for (std::size_t index = covered; index < lines.size(); ++index) {
+    if (!lines[index].empty()) return GamesFileDamage::KeptAsIs;
+  }
+  return GamesFileDamage::None;
 }
 
 void ApplySavedGame(const SavedGame& game, GameBoard& board) {

@@ -67,6 +67,15 @@ bool RenameGame(std::vector<std::string>& lines, std::string_view oldName,
 // 11 lines, a level line that does not start with a digit, or a field without a state 1..3.
 std::optional<SavedGame> ReadSavedGame(const std::vector<std::string>& lines, int line);
 
+// What writing back a games.dat of these bytes would do to what the game cannot read in it.
+enum class GamesFileDamage {
+  None,      // every record opens and the file is written back byte for byte
+  KeptAsIs,  // damaged records or text outside any record: written back as they are
+  Changed,   // bytes the game would not write back the same: a last line cut short, other
+             // line ends, byte-order marks, UTF-16, bytes it cannot decode
+};
+GamesFileDamage GamesFileDamageOf(std::string_view bytes);
+
 // Puts a record's states and digits on the board.
 void ApplySavedGame(const SavedGame& game, GameBoard& board);
 

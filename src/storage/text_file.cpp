@@ -1,10 +1,9 @@
 #include "storage/text_file.h"
 
 #include <array>
-#include <cerrno>
-#include <fstream>
-#include <system_error>
+#include <istream>
 
+#include "storage/regular_file.h"
 #include "storage/utf8.h"
 
 namespace vexlo {
@@ -96,12 +95,9 @@ std::optional<std::string> ReadAllBytes(std::istream& in) {
 }
 
 FileResult ReadTextFile(const std::filesystem::path& path, std::vector<std::string>& lines) {
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return FileResult::Failure(FileProblem::CannotOpen, path.string(), errno);
-  const std::optional<std::string> bytes = ReadAllBytes(in);
-  if (!bytes) return FileResult::Failure(FileProblem::CannotRead, path.string(), errno);
-  lines = SplitLines(DecodeTextBytes(*bytes));
+  std::string bytes;
+  if (FileResult read = ReadRegularFile(path, kMaxTextFileBytes, bytes); !read) return read;
+  lines = SplitLines(DecodeTextBytes(bytes));
   return {};
 }
 

@@ -2,6 +2,7 @@
 // Text files of the game (saved games, replays, the last game, the printable page): one
 // place that decodes what was read and writes lines with CR LF after every line.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -37,7 +38,12 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines);
 // here instead of escaping as an exception.
 std::optional<std::string> ReadAllBytes(std::istream& in);
 
-// Reads and decodes a whole file into lines.
+// No text file of the game comes near this size: the longest replay of a real game is a few
+// hundred kilobytes. A larger file is refused before it is read.
+inline constexpr std::uint64_t kMaxTextFileBytes = 32ull << 20;
+
+// Reads and decodes a whole file into lines. Only a regular file of at most
+// kMaxTextFileBytes is read (see ReadRegularFile); `lines` is changed only on success.
 FileResult ReadTextFile(const std::filesystem::path& path, std::vector<std::string>& lines);
 
 // WriteFileAtomic of JoinLinesCrLf(lines).

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "board/game_clock.h"
 
 namespace vexlo {
@@ -24,6 +26,17 @@ TEST(GameClockTest, SettingMsSetsTheCaptionInWholeSeconds) {
   EXPECT_EQ(clock.caption(), "0:00:01");
   clock.SetMilliseconds(3725999);
   EXPECT_EQ(clock.caption(), "1:02:05");
+}
+
+TEST(GameClockTest, StopsAtItsLargestTimeWhateverItWasSetTo) {
+  GameClock clock;
+  clock.SetMilliseconds(INT64_MAX);
+  EXPECT_EQ(clock.Milliseconds(), GameClock::kMaxMilliseconds);
+  clock.Tick();
+  EXPECT_EQ(clock.Milliseconds(), GameClock::kMaxMilliseconds);
+  EXPECT_EQ(clock.caption(), "9999:59:59");
+  clock.SetMilliseconds(INT64_MIN);
+  EXPECT_EQ(clock.Milliseconds(), 0);
 }
 
 TEST(GameClockTest, TicksAddTheIntervalAndStoppingKeepsTheTime) {

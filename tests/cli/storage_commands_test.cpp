@@ -122,6 +122,22 @@ TEST(CliCopyAndPrint, MalformedInputAndOptions) {
   }
 }
 
+// Bytes from a file or the command line reach the terminal only escaped: a board token or a
+// file name holding an escape sequence cannot recolour, retitle or clear the terminal.
+TEST(CliCopy, ErrorsShowFileTextEscaped) {
+  CliRun run = RunCli({"copy", "--layout", "9x9"}, "1,9\x1B]0;pwned\a\x1B[2J\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "vexlo-cli: line 1: Cannot read the board state: cell A2 holds "
+            "\"9\\x1B]0;pwned\\x07\\x1B[2J\".\n");
+
+  const std::string missing = TempFileWith("") + "\x1B[31mred\xFF";
+  run = RunCli({"copy", "--layout", "9x9", missing});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err.find('\x1B'), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("\\x1B[31mred\\xFF"), std::string::npos) << run.err;
+}
+
 TEST(CliPrint, WritesThePageInTheChosenLanguage) {
   std::string state = PuzzleState();
   state.replace(0, 1, "31234789");  // seven candidates in cell A1

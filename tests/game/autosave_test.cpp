@@ -130,6 +130,8 @@ TEST(SessionLines, ReadBackWhatWasWrittenAndRefuseWhatIsBroken) {
                              {1, "game 12"},
                              {2, "clock -1 0 0"},
                              {2, "clock 5 2 0"},
+                             {2, "clock 9223372036854775807 1 0"},
+                             {2, "clock 36000000000 1 0"},
                              {3, "mode ink 1 1"},
                              {3, "mode all 0 1"},
                              {4, "mark 10 1 0 5"},

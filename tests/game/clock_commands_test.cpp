@@ -91,5 +91,32 @@ TEST(Statistics, OnlyGamesTimedFromTheirStartCount) {
   EXPECT_EQ(damaged.store.values[play_settings::BestTimeKey(3)], "9000");
 }
 
+// Counts of any size read as stored and go on counting; what is out of range reads as none.
+TEST(Statistics, LargeCountsAreReadWholeAndNeverOverflow) {
+  const struct {
+    const char* solved;
+    std::int64_t read;
+    const char* afterASolve;
+  } cases[] = {{"2147483647", 2147483647, "2147483648"},
+               {"2808348671", 2808348671, "2808348672"},
+               {"4294967295", 4294967295, "4294967296"},
+               {"999999999999999999", 999999999999999999, "999999999999999999"},
+               {"9223372036854775807", 0, "1"},
+               {"-5", 0, "1"},
+               {"12 ", 0, "1"}};
+  for (const auto& c : cases) {
+    SolveFixture f;
+    f.store.values[play_settings::SolvedCountKey(3)] = c.solved;
+    EXPECT_EQ(ReadLevelStatistics(f.store, 3).solved, c.read) << c.solved;
+    f.Solve(9000);
+    EXPECT_EQ(f.store.values[play_settings::SolvedCountKey(3)], c.afterASolve) << c.solved;
+  }
+  MemoryKeyValueStore store;  // a best time beyond the clock's largest is none
+  store.values[play_settings::BestTimeKey(0)] = "9223372036854775807";
+  EXPECT_EQ(ReadLevelStatistics(store, 0).bestMs, 0);
+  store.values[play_settings::BestTimeKey(0)] = "35999999000";  // 9999:59:59
+  EXPECT_EQ(ReadLevelStatistics(store, 0).bestMs, 35'999'999'000);
+}
+
 }  // namespace
 }  // namespace vexlo::testing

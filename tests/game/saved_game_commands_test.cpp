@@ -1,15 +1,17 @@
 // Saved games: saving under a name, the list, opening, renaming and deleting, and what a
 // damaged "games.dat" does to each of them.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "game/game_parts.h"
 #include "file_prompt_fixture.h"
 #include "game/board_walk.h"
-#include "game/game_parts.h"
 #include "game/saved_game_commands.h"
 #include "played_puzzle_fixture.h"
 #include "storage/board_state.h"
@@ -257,21 +259,30 @@ TEST(SavedGamesFile, AUtf16FileBehindAUtf8MarkKeepsItsGamesThroughTheNextSave) {
   EXPECT_TRUE(OpenSavedGame(f.game, "from elsewhere"));
 }
 
-TEST(SavedGamesFile, StartRemovesTheTemporariesOfAKilledWrite) {
+// A killed write leaves a hidden file of the game's own; a replay the player named
+// "round.tmp1" is theirs and stays.
+TEST(SavedGamesFile, StartRemovesOnlyWhatAKilledWriteLeft) {
   SavedFixture f;
   f.Play();
   SaveCurrentBoard(f.game, "kept", 1);
   const fs::path folder = fs::path(PartsOf(f.game).dataFolder);
+  const pid_t killed = ::fork();
+  if (killed == 0) ::_exit(0);
+  ::waitpid(killed, nullptr, 0);
+  const std::string left = ".vexlo-save-" + std::to_string(killed);
+  const fs::path leftovers[] = {folder / (left + "-1.tmp"), folder / "replay" / (left + "-2.tmp")};
+  const fs::path players[] = {folder / "replay" / "round.tmp1", folder / "games.dat.tmp4",
+                              folder / "replay" / "a.txt.tmp9-1"};
   const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
-  for (const fs::path& stale : {folder / "games.dat.tmp4", folder / "replay" / "a.txt.tmp9-1"}) {
-    std::ofstream(stale) << "half a file";
-    fs::last_write_time(stale, old);
+  for (const fs::path& file : {leftovers[0], leftovers[1], players[0], players[1], players[2]}) {
+    std::ofstream(file) << "half a file";
+    fs::last_write_time(file, old);
   }
-  fs::create_directories(folder / "games.dat.tmp1");
+  fs::create_directories(folder / (left + "-3.tmp"));
 
   f.game.Start(f.root.path().string());
-  EXPECT_FALSE(fs::exists(folder / "games.dat.tmp4"));
-  EXPECT_FALSE(fs::exists(folder / "replay" / "a.txt.tmp9-1"));
+  for (const fs::path& file : leftovers) EXPECT_FALSE(fs::exists(file)) << file;
+  for (const fs::path& file : players) EXPECT_TRUE(fs::exists(file)) << file;
   SaveCurrentBoard(f.game, "second", 1);
   EXPECT_EQ(f.Names(), (std::vector<std::string>{"kept", "second"}));
 }

@@ -1,6 +1,8 @@
 #include "storage/atomic_write.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <iterator>
 
 #include "storage/file_folder_fixture.h"
+#include "storage/special_files_fixture.h"
 
 namespace vexlo {
 namespace {
@@ -56,12 +59,13 @@ TEST_F(AtomicWriteTest, RefusesAReadOnlyFileAndLeavesIt) {
 }
 
 TEST_F(AtomicWriteTest, AStaleTemporaryFolderDoesNotStopSaving) {
-  fs::create_directories(dir_ / "games.dat.tmp1");
-  Put(dir_ / "games.dat.tmp2", "left by a killed write");
+  // The names this process takes next, whatever numbers it has used so far.
+  for (unsigned n = 1; n <= 64; ++n)
+    fs::create_directories(dir_ / TemporaryFileName(::getpid(), n));
   ASSERT_TRUE(WriteFileAtomic(dir_ / "games.dat", "saved"));
   ASSERT_TRUE(WriteFileAtomic(dir_ / "games.dat", "saved again"));
   EXPECT_EQ(Content(dir_ / "games.dat"), "saved again");
-  EXPECT_EQ(EntryCount(), 3u);
+  EXPECT_EQ(EntryCount(), 65u);
 }
 
 TEST_F(AtomicWriteTest, FailuresGiveTheSystemsReason) {
@@ -71,33 +75,90 @@ TEST_F(AtomicWriteTest, FailuresGiveTheSystemsReason) {
   EXPECT_NE(noFolder.error.find("No such file or directory"), std::string::npos);
 }
 
-TEST_F(AtomicWriteTest, RemovesOnlyOurOwnStaleTemporaries) {
+// The id of a process that has ended (ids are reused only after the whole range went round).
+long GoneProcessId() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+// A replay the player called "round.tmp1" is theirs, as is any name the game does not make.
+TEST_F(AtomicWriteTest, KeepsThePlayersFilesWhateverTheirName) {
   const auto old = fs::file_time_type::clock::now() - 1h;
-  for (const char* name : {"games.dat.tmp3", "lastgame.dat.tmp812-4", "games.dat.tmp9"}) {
-    Put(dir_ / name, "x");
-    if (std::string_view(name) != "games.dat.tmp9") fs::last_write_time(dir_ / name, old);
+  const char* names[] = {"round.tmp1", "lastgame.dat.tmp812-4", "games.dat.tmp9",
+                         "notes.tmp",  ".vexlo-save-1.tmp",     "games.dat"};
+  for (const char* name : names) {
+    Put(dir_ / name, "the player's");
+    fs::last_write_time(dir_ / name, old);
   }
-  // A write in progress (fresh), a folder, a link and the player's own files are kept.
-  for (const char* name : {"games.dat", "notes.tmp", "games.dat.tmp", "games.dat.tmp1x"}) {
+  EXPECT_EQ(RemoveStaleTemporaries(dir_, 1min), 0);
+  for (const char* name : names) EXPECT_TRUE(fs::exists(dir_ / name)) << name;
+}
+
+TEST_F(AtomicWriteTest, RemovesOnlyTheGamesTemporariesWhoseWriterIsGone) {
+  const auto old = fs::file_time_type::clock::now() - 1h;
+  const std::string gone = TemporaryFileName(GoneProcessId(), 3);
+  const std::string running = TemporaryFileName(::getppid(), 4);
+  const std::string mine = TemporaryFileName(::getpid(), 5);
+  for (const std::string& name : {gone, running, mine}) {
     Put(dir_ / name, "x");
     fs::last_write_time(dir_ / name, old);
   }
-  fs::create_directories(dir_ / "games.dat.tmp1");
-  fs::create_symlink("games.dat", dir_ / "games.dat.tmp77");
+  const std::string fresh = TemporaryFileName(GoneProcessId(), 6);
+  Put(dir_ / fresh, "a writer on another machine may still be busy");
+  const std::string folder = TemporaryFileName(GoneProcessId(), 7);
+  const std::string link = TemporaryFileName(GoneProcessId(), 8);
+  fs::create_directories(dir_ / folder);
+  fs::create_symlink("games.dat", dir_ / link);
 
-  EXPECT_EQ(RemoveStaleTemporaries(dir_, 1min), 2);
-  EXPECT_FALSE(fs::exists(dir_ / "games.dat.tmp3"));
-  EXPECT_FALSE(fs::exists(dir_ / "lastgame.dat.tmp812-4"));
-  EXPECT_EQ(EntryCount(), 7u);
+  EXPECT_EQ(RemoveStaleTemporaries(dir_, 1min), 1);
+  EXPECT_FALSE(fs::exists(dir_ / gone));
+  for (const std::string& kept : {running, mine, fresh, folder, link}) {
+    EXPECT_TRUE(fs::exists(fs::symlink_status(dir_ / kept))) << kept;
+  }
   EXPECT_EQ(RemoveStaleTemporaries(dir_ / "missing", 1min), 0);
 }
 
-TEST(TemporaryNameTest, RecognisesOnlyOurPatterns) {
-  for (const char* name : {"games.dat.tmp1", "x.tmp12-3", "lastgame.dat.tmp4000000-99"}) {
-    EXPECT_TRUE(IsTemporaryName(name)) << name;
+TEST(TemporaryNameTest, OnlyTheGamesOwnNamesNameAWriter) {
+  EXPECT_EQ(TemporaryFileName(812, 4), ".vexlo-save-812-4.tmp");
+  EXPECT_EQ(TemporaryFileWriter(".vexlo-save-812-4.tmp"), 812);
+  EXPECT_EQ(TemporaryFileWriter(TemporaryFileName(4194304, 99999)), 4194304);
+  for (const char* name :
+       {"games.dat.tmp1", "x.tmp12-3", ".vexlo-save-812.tmp", ".vexlo-save--4.tmp",
+        ".vexlo-save-0-4.tmp", ".vexlo-save-0812-4.tmp", ".vexlo-save-812-4.tmp.vxr",
+        "round.vexlo-save-812-4.tmp", ".vexlo-save-812-4x.tmp", ".vexlo-save-99999999999-1.tmp"}) {
+    EXPECT_FALSE(TemporaryFileWriter(name)) << name;
   }
-  for (const char* name : {".tmp1", "a.tmp", "a.tmp-1", "a.tmp1-", "a.tmp1-2-3", "a.tmp1.bak"}) {
-    EXPECT_FALSE(IsTemporaryName(name)) << name;
+}
+
+// Only a file is replaced: a pipe, a socket or a folder, named directly or behind a link,
+// stays what it is, and no temporary file is left beside it.
+TEST_F(AtomicWriteTest, NeverReplacesAnythingButARegularFile) {
+  using testing::FileFault;
+  for (FileFault fault : {FileFault::Pipe, FileFault::Socket, FileFault::Folder}) {
+    for (bool behindLink : {false, true}) {
+      SCOPED_TRACE(std::string(testing::FaultName(fault)) + (behindLink ? " behind a link" : ""));
+      fs::remove_all(dir_);
+      fs::create_directories(dir_);
+      const fs::path special = dir_ / "special";
+      ASSERT_TRUE(testing::PutFault(special, fault));
+      fs::path written = special;
+      if (behindLink) {
+        written = dir_ / "games.dat";
+        fs::create_symlink("special", written);
+      }
+      const testing::FileIdentity before = testing::IdentityOf(special);
+
+      const FileResult result = WriteFileAtomic(written, "new");
+      EXPECT_FALSE(result);
+      EXPECT_NE(
+          result.error.find(fault == FileFault::Folder ? "Is a directory" : "not a regular file"),
+          std::string::npos)
+          << result.error;
+      EXPECT_EQ(testing::IdentityOf(special), before);
+      EXPECT_EQ(EntryCount(), behindLink ? 2u : 1u);
+    }
   }
 }
 

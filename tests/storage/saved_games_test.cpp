@@ -136,5 +136,19 @@ TEST(SavedGamesTest, DamagedRecordsAreMarkedAndTheOthersStayReadable) {
   }
 }
 
+TEST(SavedGamesTest, GamesFileDamageOfTellsWhatARewriteWouldChange) {
+  const struct {
+    const char* bytes;
+    GamesFileDamage damage;
+  } cases[] = {{"", GamesFileDamage::None},
+               {"\r\n\r\n", GamesFileDamage::None},
+               {"Name=x\r\n", GamesFileDamage::KeptAsIs},  // a record without its lines
+               {"notes\r\n", GamesFileDamage::KeptAsIs},
+               {"Name=x", GamesFileDamage::Changed},  // no line end
+               {"Name=x\n", GamesFileDamage::Changed},
+               {"\xEF\xBB\xBFName=x\r\n", GamesFileDamage::Changed}};
+  for (const auto& c : cases) EXPECT_EQ(GamesFileDamageOf(c.bytes), c.damage) << c.bytes;
+}
+
 }  // namespace
 }  // namespace vexlo

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/escaped_text.h"
 #include "game/file_message.h"
 #include "game/saved_game_commands.h"
 #include "ui/language/language_apply.h"
@@ -110,7 +111,8 @@ void SavedGamesDialog::Fill() {
       // Listed so that it can still be renamed or deleted, but it cannot be opened.
       for (QTableWidgetItem* item : {name, level}) {
         item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
-        item->setToolTip(Text(WithValue(game_.LangText("msg_frmgamelist_damaged"), entry.name)));
+        item->setToolTip(Text(
+            WithValue(game_.LangText("msg_frmgamelist_damaged"), EscapeForMessage(entry.name))));
       }
     }
     gameTable->setItem(row, 0, name);
