@@ -10,6 +10,7 @@
 #include "core/grid.h"
 #include "core/reference_solver_fixture.h"
 #include "core/search_grid.h"
+#include "shared/known_puzzles_fixture.h"
 
 namespace vexlo {
 namespace {
@@ -20,13 +21,11 @@ using testing::ReferenceSolve;
 
 // A 17-given puzzle with one solution, and the same with its first given removed (16
 // givens, several solutions).
-const std::string kUnique =
-    "000000010400000000020000000000050407008000300001090000300400200050100000000806000";
+const std::string& kUnique = testing::kSeventeenGivens;
 const std::string kSeveral =
     "000000000400000000020000000000050407008000300001090000300400200050100000000806000";
 const std::string kEmpty(81, '0');
-const std::string kLexSmallestGrid =
-    "123456789456789123789123456214365897365897214897214365531642978642978531978531642";
+const std::string& kLexSmallestGrid = testing::kSmallestGrid;
 
 std::string Zeroed(std::string s) {
   for (char& ch : s) {

@@ -7,6 +7,7 @@
 #include "core/solver.h"
 #include "hints/batch_rating.h"
 #include "hints_fixture.h"
+#include "shared/known_puzzles_fixture.h"
 
 namespace vexlo::hints {
 namespace {
@@ -15,9 +16,7 @@ using testing::ReadPuzzles;
 
 constexpr int kPoints[kClassicFindingKinds] = {1, 10, 5, 20, 40, 30, 50, 50, 250, 50, 100, 800};
 
-// The first puzzle of magictour_top1465; the engine ends stuck on it.
-constexpr const char* kHardPuzzle =
-    "4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........";
+const std::string& kHardPuzzle = vexlo::testing::kStuckPuzzle;
 
 std::vector<std::string> SplitTabs(const std::string& line) {
   std::vector<std::string> fields;

@@ -224,8 +224,7 @@ class HintWindowTest : public QObject {
   void eliminationIsSaidAndMarkedOverTheBoardAndGoneAfterClosing() {
     Table t;
     // Its first finding is locked candidates: 7 in F1 and F3 of the middle-left box.
-    t.game.puzzle.LoadPuzzle(
-        "000040001030600000800000000109005000000000870000200000070000260500094000000000300");
+    t.game.puzzle.LoadPuzzle(kLockedCandidatesFirst);
     t.game.LoadBoardFromHolder(true);
     t.game.board.PaintAll();
     t.game.StartHistory();

@@ -31,12 +31,9 @@ using vexlo::GameBoard;
 using vexlo::testing::kPuzzle;
 using vexlo::testing::kSolution;
 using vexlo::ui::BoardView;
+using vexlo::testing::kTwoSolutionPuzzle;
 using vexlo::ui::MainWindow;
 using vexlo::ui::NewPuzzleDialog;
-
-// kPuzzle less its given 8 at C3: two solutions.
-constexpr const char* kTwoSolutions =
-    "530070000600195000090000060800060003400803001700020006060000280000419005000080079";
 
 class NewPuzzleDialogTest : public QObject {
   Q_OBJECT
@@ -146,7 +143,8 @@ class NewPuzzleDialogTest : public QObject {
       QString message;
     } cases[] = {
         {QString::fromLatin1(kPuzzle.data(), 81), QStringLiteral("Check OK")},
-        {QString::fromLatin1(kTwoSolutions), QStringLiteral("This puzzle has multiple solutions.")},
+        {QString::fromLatin1(kTwoSolutionPuzzle),
+         QStringLiteral("This puzzle has multiple solutions.")},
         {QStringLiteral("55") + QString::fromLatin1(kPuzzle.data() + 2, 79),
          QStringLiteral("Puzzle is not solvable")},
     };
@@ -215,7 +213,7 @@ class NewPuzzleDialogTest : public QObject {
     QCOMPARE(prompt_.told, QStringList{QStringLiteral("Puzzle is not solvable")});
     QCOMPARE(Snapshot(window_->game().board), before);
 
-    vexlo::LoadGridFromText(dialog->board(), kTwoSolutions);
+    vexlo::LoadGridFromText(dialog->board(), kTwoSolutionPuzzle);
     prompt_.answers = {false, true};
     WhileModal([open] { open->trigger(); },
                [dialog] {

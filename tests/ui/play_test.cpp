@@ -12,6 +12,7 @@
 #include "puzzle_window_fixture.h"
 #include "scripted_prompt_fixture.h"
 #include "test_settings_fixture.h"
+#include "shared/known_puzzles_fixture.h"
 #include "ui/board_view.h"
 #include "ui/event_hook.h"
 #include "ui/main_window.h"
@@ -21,10 +22,8 @@ namespace {
 using vexlo::CellState;
 using vexlo::OperationMode;
 using vexlo::ui::BoardView;
+using vexlo::testing::kPuzzle;
 using vexlo::ui::MainWindow;
-
-constexpr const char* kPuzzle =
-    "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
 
 using ScriptedPrompt = vexlo::testing::ScriptedQtPrompt;
 

@@ -29,6 +29,7 @@
 #include "game/prompt.h"
 #include "settings/language_active.h"
 #include "storage/copy_layouts.h"
+#include "shared/known_puzzles_fixture.h"
 #include "ui/copy_dialog.h"
 #include "ui/help_opener.h"
 #include "ui/import_dialog.h"
@@ -43,8 +44,7 @@ using vexlo::Language;
 
 namespace {
 
-constexpr const char* kPuzzle =
-    "086009000003200000002004903004000000005000700697041230008050001001760000059000006";
+const std::string& kPuzzle = vexlo::testing::kExamplePuzzle;
 
 // The puzzle's givens fixed, a big number 7 in A1, every other cell open with its candidates.
 GameBoard FixtureBoard() {
