@@ -203,9 +203,9 @@ TEST(Solver, CountSolutionsStopsAtTheLimit) {
 }
 
 // Evenly spread samples of every public set against the step-by-step search.
-class PublicSetSample : public ::testing::TestWithParam<const char*> {};
+class PublicSetCorpus : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(PublicSetSample, AgreesWithTheReference) {
+TEST_P(PublicSetCorpus, AgreesWithTheReference) {
   const std::vector<std::string> sample = ReadPuzzleFile(GetParam(), 40);
   ASSERT_FALSE(sample.empty());
   std::size_t decided = 0;
@@ -214,14 +214,18 @@ TEST_P(PublicSetSample, AgreesWithTheReference) {
   EXPECT_GE(decided * 4, sample.size() * 3) << decided << " of " << sample.size();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, PublicSetSample,
+INSTANTIATE_TEST_SUITE_P(Sets, PublicSetCorpus,
                          ::testing::Values("17_clue.txt", "magictour_top1465.txt",
                                            "forum_hardest_1905_11plus.txt",
-                                           "forum_hardest_1106.txt", "serg_benchmark.txt"));
+                                           "forum_hardest_1106.txt", "serg_benchmark.txt"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           const std::string file = info.param;
+                           return file.substr(0, file.find('.'));
+                         });
 
 // Hard puzzles with a few givens taken away have a handful to thousands of solutions; the
 // extreme ones sit behind large dead branches, which a search in cell order cannot skip.
-TEST(Solver, HardPuzzlesWithGivensRemovedAgreeWithTheReference) {
+TEST(SolverCorpus, HardPuzzlesWithGivensRemovedAgreeWithTheReference) {
   std::size_t decided = 0, tried = 0;
   for (const std::string& puzzle : ReadPuzzleFile("forum_hardest_1106.txt", 12)) {
     for (int removed = 1; removed <= 4; ++removed) {

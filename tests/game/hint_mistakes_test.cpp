@@ -146,7 +146,7 @@ TEST(HintMistakes, ImpossibleCandidateIsNamedWithItsCauseAndRemovedInOneStep) {
 // Every one-digit slip a player can make in All Candidates: a candidate typed into an open
 // cell beside a given that rules it out. Wherever it lies in the board, hints carried out
 // to the end (no solution known, so no mistake finder steps in) place only right digits.
-TEST(HintMistakes, NoSlipBesideAGivenLeadsDoItForMeToAWrongDigit) {
+TEST(HintMistakesCorpus, NoSlipBesideAGivenLeadsDoItForMeToAWrongDigit) {
   int slips = 0;
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) {

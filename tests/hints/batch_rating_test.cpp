@@ -116,12 +116,12 @@ int ExpectSound(const std::vector<std::string>& puzzles) {
   return solvedRuns;
 }
 
-TEST(BatchRating, SoundOnHardPuzzles) {
+TEST(BatchRatingCorpus, SoundOnHardPuzzles) {
   EXPECT_GT(ExpectSound(ReadPuzzles("magictour_top1465.txt", 300, 5)), 0);
   ExpectSound(ReadPuzzles("forum_hardest_1106.txt", 375));  // all of them end stuck
 }
 
-TEST(BatchRating, SoundOnOtherPublicSets) {
+TEST(BatchRatingCorpus, SoundOnOtherPublicSets) {
   EXPECT_GT(ExpectSound(ReadPuzzles("17_clue.txt", 300, 163)), 0);
   ExpectSound(ReadPuzzles("forum_hardest_1905_11plus.txt", 200, 243));
 }
