@@ -15,6 +15,7 @@
 #include "game/hint_session.h"
 #include "hints/hint_engine.h"
 #include "known_puzzle_fixture.h"
+#include "qtest_registry.h"
 #include "settings/language_active.h"
 #include "settings/memory_key_value_store.h"
 #include "ui/board_view.h"
@@ -284,5 +285,5 @@ class HintWindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(HintWindowTest)
+VEXLO_QTEST(HintWindowTest)
 #include "hint_window_test.moc"

@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "qtest_registry.h"
 #include "settings/language_active.h"
 #include "ui/language_apply.h"
 #include "ui/language_fonts.h"
@@ -248,5 +249,5 @@ class LanguageApplyTest : public QObject {
   }
 };
 
-QTEST_MAIN(LanguageApplyTest)
+VEXLO_QTEST(LanguageApplyTest)
 #include "language_apply_test.moc"

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "qtest_registry.h"
 #include "scripted_prompt_fixture.h"
 #include "settings/language_active.h"
 #include "test_settings_fixture.h"
@@ -307,5 +308,5 @@ class MainWindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(MainWindowTest)
+VEXLO_QTEST(MainWindowTest)
 #include "main_window_test.moc"

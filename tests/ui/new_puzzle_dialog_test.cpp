@@ -15,6 +15,7 @@
 
 #include "game/board_walk.h"
 #include "known_puzzle_fixture.h"
+#include "qtest_registry.h"
 #include "scripted_prompt_fixture.h"
 #include "storage/board_state.h"
 #include "storage/import_formats.h"
@@ -30,8 +31,8 @@ using vexlo::CellState;
 using vexlo::GameBoard;
 using vexlo::testing::kPuzzle;
 using vexlo::testing::kSolution;
-using vexlo::ui::BoardView;
 using vexlo::testing::kTwoSolutionPuzzle;
+using vexlo::ui::BoardView;
 using vexlo::ui::MainWindow;
 using vexlo::ui::NewPuzzleDialog;
 
@@ -232,5 +233,5 @@ class NewPuzzleDialogTest : public QObject {
 
 }  // namespace
 
-QTEST_MAIN(NewPuzzleDialogTest)
+VEXLO_QTEST(NewPuzzleDialogTest)
 #include "new_puzzle_dialog_test.moc"

@@ -10,9 +10,10 @@
 #include <QtTest>
 
 #include "puzzle_window_fixture.h"
+#include "qtest_registry.h"
 #include "scripted_prompt_fixture.h"
-#include "test_settings_fixture.h"
 #include "shared/known_puzzles_fixture.h"
+#include "test_settings_fixture.h"
 #include "ui/board_view.h"
 #include "ui/event_hook.h"
 #include "ui/main_window.h"
@@ -21,8 +22,8 @@ namespace {
 
 using vexlo::CellState;
 using vexlo::OperationMode;
-using vexlo::ui::BoardView;
 using vexlo::testing::kPuzzle;
+using vexlo::ui::BoardView;
 using vexlo::ui::MainWindow;
 
 using ScriptedPrompt = vexlo::testing::ScriptedQtPrompt;
@@ -145,5 +146,5 @@ class PlayTest : public QObject {
 
 }  // namespace
 
-QTEST_MAIN(PlayTest)
+VEXLO_QTEST(PlayTest)
 #include "play_test.moc"

@@ -27,9 +27,10 @@
 
 #include "board/game_board.h"
 #include "game/prompt.h"
+#include "qtest_registry.h"
 #include "settings/language_active.h"
-#include "storage/copy_layouts.h"
 #include "shared/known_puzzles_fixture.h"
+#include "storage/copy_layouts.h"
 #include "ui/copy_dialog.h"
 #include "ui/help_opener.h"
 #include "ui/import_dialog.h"
@@ -553,5 +554,5 @@ void PrintCopyImportTest::dialogsFollowTheLanguage() {
   QCOMPARE(print.windowTitle(), QGuiApplication::applicationDisplayName());
 }
 
-QTEST_MAIN(PrintCopyImportTest)
+VEXLO_QTEST(PrintCopyImportTest)
 #include "print_copy_import_test.moc"

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "game/saved_game_commands.h"
+#include "qtest_registry.h"
 #include "settings/language_active.h"
 #include "storage/board_state.h"
 #include "storage/text_file.h"
@@ -144,5 +145,5 @@ class SavedGamesDialogTest : public QObject {
   }
 };
 
-QTEST_MAIN(SavedGamesDialogTest)
+VEXLO_QTEST(SavedGamesDialogTest)
 #include "saved_games_dialog_test.moc"

@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/solution_lookup.h"
 #include "known_puzzle_fixture.h"
+#include "qtest_registry.h"
 #include "settings/language_active.h"
 #include "ui/board_view.h"
 #include "ui/show_solution.h"
@@ -119,5 +120,5 @@ class SolutionWindowsTest : public QObject {
   }
 };
 
-QTEST_MAIN(SolutionWindowsTest)
+VEXLO_QTEST(SolutionWindowsTest)
 #include "solution_windows_test.moc"
