@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Vexlo with its tests and runs every test headless.
-#   ./test.sh [ctest options]              the normal build (build/test) and every test
+# Installs what is missing, builds Vexlo with its tests and runs them headless.
+#   ./test.sh [ctest options]              the normal build (build/test) and the quick tests:
+#                                          every test but those labelled slow
+#   ./test.sh --slow [ctest options]       the same build and the slow tests: the checks that
+#                                          walk the whole puzzle bank or a public puzzle set
 #   ./test.sh --sanitize [ctest options]   a second build (build/sanitize) with AddressSanitizer
 #                                          and UndefinedBehaviorSanitizer of the test programs
 #                                          only (and vexlo-cli, which the CLI tests run), and
-#                                          the unit and QtTest suites on it
+#                                          the quick unit and QtTest suites on it
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 ./scripts/install_deps.sh
@@ -22,10 +25,17 @@ if [ "${1-}" = "--sanitize" ]; then
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
   export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan_suppressions.txt:print_suppressions=0"
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  # The installed tree and the Debian package are checked by the normal build.
-  ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -E '^(install_tree|debian_package)$' "$@"
+  # The installed tree and the Debian package are checked by the normal build; the slow
+  # checks walk the same code as the quick ones, many times over.
+  ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -LE slow \
+    -E '^(install_tree|debian_package)$' "$@"
   exit
+fi
+labels=(-LE slow)
+if [ "${1-}" = "--slow" ]; then
+  shift
+  labels=(-L slow)
 fi
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXLO_BUILD_TESTS=ON -DVEXLO_BUILD_BENCH=ON >/dev/null
 cmake --build build/test
-ctest --test-dir build/test --output-on-failure -j "$(nproc)" "$@"
+ctest --test-dir build/test --output-on-failure -j "$(nproc)" "${labels[@]}" "$@"

@@ -6,6 +6,7 @@
 
 #include "cli/cli_runner_fixture.h"
 #include "hints/batch_rating.h"
+#include "shared/known_puzzles_fixture.h"
 
 namespace vexlo {
 namespace {
@@ -14,12 +15,10 @@ using testing::CliRun;
 using testing::RunCli;
 using testing::TempFileWith;
 
-const std::string kHard =
-    "4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........";
+const std::string& kHard = testing::kStuckPuzzle;
 const std::string kHardAsPuzzleString =
     "400030000000600800000000001000050090080000600070200000000102700503000040900000000";
-const std::string kSolved =
-    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+const std::string& kSolved = testing::kSolution;
 
 TEST(CliRate, PrintsTheReportLineOfEveryPuzzle) {
   const CliRun run = RunCli({"rate"}, "  " + kHard + " \r\n\n" + kSolved + "\n");

@@ -10,6 +10,7 @@
 #include "cli/cli_runner_fixture.h"
 #include "core/embedded_files.h"
 #include "core/solver.h"
+#include "shared/known_puzzles_fixture.h"
 
 namespace vexlo {
 namespace {
@@ -18,12 +19,10 @@ using testing::CliRun;
 using testing::RunCli;
 using testing::TempFileWith;
 
-const std::string kUnique =
-    "000000010400000000020000000000050407008000300001090000300400200050100000000806000";
+const std::string& kUnique = testing::kSeventeenGivens;
 const std::string kSeveral =
     "...............................................................................12";
-const std::string kFull =
-    "123456789456789123789123456214365897365897214897214365531642978642978531978531642";
+const std::string& kFull = testing::kSmallestGrid;
 
 std::string SolveLine(const std::string& puzzle) {
   const SolveResult r = Solve(puzzle);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/cli_runner_fixture.h"
+#include "shared/known_puzzles_fixture.h"
 #include "storage/board_state.h"
 #include "storage/example_texts.h"
 #include "storage/import_formats.h"
@@ -15,8 +16,7 @@ using testing::CliRun;
 using testing::RunCli;
 using testing::TempFileWith;
 
-const std::string kPuzzle =
-    "086009000003200000002004903004000000005000700697041230008050001001760000059000006";
+const std::string& kPuzzle = testing::kExamplePuzzle;
 
 std::string Lines(const std::vector<std::string>& lines, const char* end = "\n") {
   std::string text;

@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "shared/known_puzzles_fixture.h"
+
 namespace vexlo {
 namespace {
 
@@ -33,8 +35,7 @@ TEST(Grid, EveryCellHasTwentyDistinctPeersSharingAUnit) {
 }
 
 TEST(Grid, BankLineCarriesPuzzleAndSolution) {
-  const std::string solution =
-      "123456789456789123789123456214365897365897214897214365531642978642978531978531642";
+  const std::string& solution = testing::kSmallestGrid;
   std::string line = solution;
   const std::string firstRow = "1B3DEFGH9";
   line.replace(0, 9, firstRow);

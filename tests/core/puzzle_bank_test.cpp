@@ -5,14 +5,14 @@
 #include "core/grid.h"
 #include "core/scripted_random_fixture.h"
 #include "core/solver.h"
+#include "shared/known_puzzles_fixture.h"
 
 namespace vexlo {
 namespace {
 
 using testing::ScriptedRandom;
 
-const std::string kSolution =
-    "123456789456789123789123456214365897365897214897214365531642978642978531978531642";
+const std::string& kSolution = testing::kSmallestGrid;
 
 // Bank lines told apart by their only given: line k has it in cell (1, k + 1).
 std::vector<std::string> Lines(int n) {

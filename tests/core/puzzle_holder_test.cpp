@@ -6,6 +6,7 @@
 #include "core/puzzle_bank.h"
 #include "core/scripted_random_fixture.h"
 #include "core/solver.h"
+#include "shared/known_puzzles_fixture.h"
 
 namespace vexlo {
 namespace {
@@ -14,8 +15,7 @@ using testing::ScriptedRandom;
 
 // Row r of the solution is the digits shifted by a pattern that keeps it a valid grid;
 // givens on the main diagonal only.
-const std::string kSolution =
-    "123456789456789123789123456214365897365897214897214365531642978642978531978531642";
+const std::string& kSolution = testing::kSmallestGrid;
 
 std::string Line() {
   std::string puzzle(81, '0');

@@ -5,9 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <functional>
 #include <set>
+#include <span>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "cli/parallel_map.h"
 #include "core/grid.h"
 #include "core/puzzle_bank.h"
 #include "core/solver.h"
@@ -82,7 +87,27 @@ int Givens(const std::string& puzzle) {
       std::count_if(puzzle.begin(), puzzle.end(), [](char c) { return c != '0'; }));
 }
 
-TEST(bank, EveryLineIsAUniquePuzzleInNormalFormAndCarriedOnce) {
+// Rates the lines with the advanced stage on every core, an engine per thread, and hands each
+// rating to `check` on this thread in the order of the lines.
+void RateInOrder(std::span<const std::string> lines,
+                 const std::function<void(const std::string& puzzle,
+                                          const hints::PuzzleRating& rating)>& check) {
+  const unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
+  std::vector<hints::HintEngine> engines(jobs);
+  for (hints::HintEngine& engine : engines) engine.SetAdvanced(true);
+  std::vector<hints::PuzzleRating> ratings(lines.size());
+  cli::ParallelMapInOrder(
+      lines.size(), jobs,
+      [&](std::size_t i, unsigned worker) {
+        ratings[i] = hints::RatePuzzle(engines[worker], BankLinePuzzle(lines[i]));
+      },
+      [&](std::size_t i) {
+        check(BankLinePuzzle(lines[i]), ratings[i]);
+        ratings[i] = {};  // its steps' texts are not needed any more
+      });
+}
+
+TEST(ShippedBankCorpus, EveryLineIsAUniquePuzzleInNormalFormAndCarriedOnce) {
   std::set<std::string> everywhere;
   for (int level = 0; level < kBankLevels; ++level) {
     const auto list = PuzzleBank::Builtin().List(level);
@@ -103,22 +128,19 @@ TEST(bank, EveryLineIsAUniquePuzzleInNormalFormAndCarriedOnce) {
   }
 }
 
-TEST(bank, TheEngineRatesEveryLineIntoItsLevel) {
-  hints::HintEngine engine;
-  engine.SetAdvanced(true);
+TEST(ShippedBankCorpus, TheEngineRatesEveryLineIntoItsLevel) {
   for (int level = 0; level < kBankLevels; ++level) {
     const LevelRule& rule = kRules[level];
     int lowest = INT_MAX, highest = INT_MIN;
-    for (const std::string& line : PuzzleBank::Builtin().List(level)) {
-      const std::string puzzle = BankLinePuzzle(line);
-      const hints::PuzzleRating rating = hints::RatePuzzle(engine, puzzle);
-      // Every level is solved to the end: no puzzle leaves the engine stuck.
-      EXPECT_EQ(rating.end, hints::EngineEnd::Solved) << ReportLine(rating);
-      EXPECT_TRUE(rule.fits(rating, Givens(puzzle)))
-          << "level " << level << ": " << ReportLine(rating);
-      lowest = std::min(lowest, rating.score);
-      highest = std::max(highest, rating.score);
-    }
+    RateInOrder(PuzzleBank::Builtin().List(level),
+                [&](const std::string& puzzle, const hints::PuzzleRating& rating) {
+                  // Every level is solved to the end: no puzzle leaves the engine stuck.
+                  EXPECT_EQ(rating.end, hints::EngineEnd::Solved) << ReportLine(rating);
+                  EXPECT_TRUE(rule.fits(rating, Givens(puzzle)))
+                      << "level " << level << ": " << ReportLine(rating);
+                  lowest = std::min(lowest, rating.score);
+                  highest = std::max(highest, rating.score);
+                });
     EXPECT_GE(lowest, rule.lowScore) << "level " << level;
     EXPECT_LE(highest, rule.highScore) << "level " << level;
     // A level's scores spread over a range rather than sitting on one value.

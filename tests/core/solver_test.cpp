@@ -12,6 +12,7 @@
 #include "core/reference_solver_fixture.h"
 #include "core/search_grid.h"
 #include "core/search_level.h"
+#include "shared/known_puzzles_fixture.h"
 
 namespace vexlo {
 namespace {
@@ -22,13 +23,11 @@ using testing::ReferenceSolve;
 
 // A 17-given puzzle with one solution, and the same with its first given removed (16
 // givens, several solutions).
-const std::string kUnique =
-    "000000010400000000020000000000050407008000300001090000300400200050100000000806000";
+const std::string& kUnique = testing::kSeventeenGivens;
 const std::string kSeveral =
     "000000000400000000020000000000050407008000300001090000300400200050100000000806000";
 const std::string kEmpty(81, '0');
-const std::string kLexSmallestGrid =
-    "123456789456789123789123456214365897365897214897214365531642978642978531978531642";
+const std::string& kLexSmallestGrid = testing::kSmallestGrid;
 
 std::string Zeroed(std::string s) {
   for (char& ch : s) {
@@ -206,9 +205,9 @@ TEST(Solver, CountSolutionsStopsAtTheLimit) {
 }
 
 // Evenly spread samples of every public set against the step-by-step search.
-class PublicSetSample : public ::testing::TestWithParam<const char*> {};
+class PublicSetCorpus : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(PublicSetSample, AgreesWithTheReference) {
+TEST_P(PublicSetCorpus, AgreesWithTheReference) {
   const std::vector<std::string> sample = ReadPuzzleFile(GetParam(), 40);
   ASSERT_FALSE(sample.empty());
   std::size_t decided = 0;
@@ -217,14 +216,18 @@ TEST_P(PublicSetSample, AgreesWithTheReference) {
   EXPECT_GE(decided * 4, sample.size() * 3) << decided << " of " << sample.size();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, PublicSetSample,
+INSTANTIATE_TEST_SUITE_P(Sets, PublicSetCorpus,
                          ::testing::Values("17_clue.txt", "magictour_top1465.txt",
                                            "forum_hardest_1905_11plus.txt",
-                                           "forum_hardest_1106.txt", "serg_benchmark.txt"));
+                                           "forum_hardest_1106.txt", "serg_benchmark.txt"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           const std::string file = info.param;
+                           return file.substr(0, file.find('.'));
+                         });
 
 // Hard puzzles with a few givens taken away have a handful to thousands of solutions; the
 // extreme ones sit behind large dead branches, which a search in cell order cannot skip.
-TEST(Solver, HardPuzzlesWithGivensRemovedAgreeWithTheReference) {
+TEST(SolverCorpus, HardPuzzlesWithGivensRemovedAgreeWithTheReference) {
   std::size_t decided = 0, tried = 0;
   for (const std::string& puzzle : ReadPuzzleFile("forum_hardest_1106.txt", 12)) {
     for (int removed = 1; removed <= 4; ++removed) {

@@ -140,7 +140,10 @@ INSTANTIATE_TEST_SUITE_P(AllLevels, NewGameOfLevel,
                                            LevelCase{1, "  Level:Gentle"},
                                            LevelCase{2, "  Level:Moderate"},
                                            LevelCase{3, "  Level:Tough"},
-                                           LevelCase{4, "  Level:Diabolical"}));
+                                           LevelCase{4, "  Level:Diabolical"}),
+                         [](const ::testing::TestParamInfo<LevelCase>& info) {
+                           return "Level" + std::to_string(info.param.level);
+                         });
 
 TEST(NewGame, IgnoresALevelOutsideTheBank) {
   GameFixture f;

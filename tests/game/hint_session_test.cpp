@@ -17,8 +17,7 @@ namespace vexlo::testing {
 namespace {
 
 // Its first steps are eliminations; each step of a walk builds on the ones before.
-constexpr std::string_view kLockedFirst =
-    "000040001030600000800000000109005000000000870000200000070000260500094000000000300";
+const std::string& kLockedFirst = kLockedCandidatesFirst;
 const std::vector<std::string> kLockedWalk = {
     "在左中九宫格, 单元格 F1, F3 中一定包含 7",
     "在行H, 单元格 H2, H3 中一定包含 2",

@@ -73,12 +73,12 @@ void ExpectSound(const std::vector<std::string>& puzzles) {
   }
 }
 
-TEST(AdvancedStage, SoundOnHardPuzzles) {
+TEST(AdvancedStageCorpus, SoundOnHardPuzzles) {
   ExpectSound(ReadPuzzles("magictour_top1465.txt", 150, 9));
   ExpectSound(ReadPuzzles("forum_hardest_1106.txt", 40, 9));
 }
 
-TEST(AdvancedStage, SoundOnOtherPublicSets) {
+TEST(AdvancedStageCorpus, SoundOnOtherPublicSets) {
   ExpectSound(ReadPuzzles("forum_hardest_1905_11plus.txt", 60, 811));
   ExpectSound(ReadPuzzles("17_clue.txt", 150, 327));
 }

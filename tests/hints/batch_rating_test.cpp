@@ -7,6 +7,7 @@
 #include "core/solver.h"
 #include "hints/batch_rating.h"
 #include "hints_fixture.h"
+#include "shared/known_puzzles_fixture.h"
 
 namespace vexlo::hints {
 namespace {
@@ -15,9 +16,7 @@ using testing::ReadPuzzles;
 
 constexpr int kPoints[kClassicFindingKinds] = {1, 10, 5, 20, 40, 30, 50, 50, 250, 50, 100, 800};
 
-// The first puzzle of magictour_top1465; the engine ends stuck on it.
-constexpr const char* kHardPuzzle =
-    "4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........";
+const std::string& kHardPuzzle = vexlo::testing::kStuckPuzzle;
 
 std::vector<std::string> SplitTabs(const std::string& line) {
   std::vector<std::string> fields;
@@ -117,12 +116,12 @@ int ExpectSound(const std::vector<std::string>& puzzles) {
   return solvedRuns;
 }
 
-TEST(BatchRating, SoundOnHardPuzzles) {
+TEST(BatchRatingCorpus, SoundOnHardPuzzles) {
   EXPECT_GT(ExpectSound(ReadPuzzles("magictour_top1465.txt", 300, 5)), 0);
   ExpectSound(ReadPuzzles("forum_hardest_1106.txt", 375));  // all of them end stuck
 }
 
-TEST(BatchRating, SoundOnOtherPublicSets) {
+TEST(BatchRatingCorpus, SoundOnOtherPublicSets) {
   EXPECT_GT(ExpectSound(ReadPuzzles("17_clue.txt", 300, 163)), 0);
   ExpectSound(ReadPuzzles("forum_hardest_1905_11plus.txt", 200, 243));
 }

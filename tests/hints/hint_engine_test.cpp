@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "hints_fixture.h"
+#include "shared/known_puzzles_fixture.h"
 
 namespace vexlo::hints {
 namespace {
@@ -13,8 +14,7 @@ using testing::SetUpBoard;
 
 constexpr const char* kEmpty81 =
     "000000000000000000000000000000000000000000000000000000000000000000000000000000000";
-constexpr const char* kSolution =
-    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+using vexlo::testing::kSolution;
 
 struct EngineOnBoard : ::testing::Test {
   GameBoard board{BoardPreset::MainWindow};

@@ -5,6 +5,7 @@
 
 #include "hints/advanced_techniques.h"
 #include "hints_fixture.h"
+#include "shared/known_puzzles_fixture.h"
 
 namespace vexlo::hints {
 namespace {
@@ -100,8 +101,7 @@ TEST(RectangleTypes, RectanglesInOneBoxOrWithAPlacedCornerProveNothing) {
 // them (1 or 2, 2 or 3, 3 or 1), every other cell is placed. One more digit in one cell makes
 // that digit stand three times in the cell's units.
 TEST(BugPlusOne, PlacesTheDigitThatStandsThreeTimes) {
-  const std::string solution =
-      "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+  const std::string& solution = vexlo::testing::kSolution;
   HintEngine engine;
   LoadFullGrid(engine);
   engine.solvedCount = 0;

@@ -5,12 +5,9 @@
 #include <string_view>
 
 #include "board/game_board.h"
+#include "shared/known_puzzles_fixture.h"
 
 namespace vexlo::testing {
-
-// Example 1 of the import dialog, a puzzle that several layouts are checked against.
-inline constexpr std::string_view kExamplePuzzle =
-    "086009000003200000002004903004000000005000700697041230008050001001760000059000006";
 
 // A board whose "1".."9" characters are cells of `givenState` and whose other cells are open
 // with `openDigits`.

@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <deque>
 
+#include "qtest_registry.h"
 #include "settings/appearance_store.h"
 #include "settings/memory_key_value_store.h"
 #include "ui/dialogs/appearance_color_panel.h"
@@ -266,5 +267,5 @@ class AppearanceDialogTest : public QObject {
 
 }  // namespace
 
-QTEST_MAIN(AppearanceDialogTest)
+VEXLO_QTEST(AppearanceDialogTest)
 #include "appearance_dialog_test.moc"

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "board/game_board.h"
+#include "qtest_registry.h"
 #include "ui/board/board_view.h"
 
 using vexlo::CellState;
@@ -175,5 +176,5 @@ class BoardViewTest : public QObject {
   std::unique_ptr<BoardView> view_;
 };
 
-QTEST_MAIN(BoardViewTest)
+VEXLO_QTEST(BoardViewTest)
 #include "board_view_test.moc"

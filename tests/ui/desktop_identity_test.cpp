@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QtTest>
 
+#include "qtest_registry.h"
 #include "ui/platform/desktop_identity.h"
 
 namespace {
@@ -47,5 +48,5 @@ class DesktopIdentityTest : public QObject {
 
 }  // namespace
 
-QTEST_MAIN(DesktopIdentityTest)
+VEXLO_QTEST(DesktopIdentityTest)
 #include "desktop_identity_test.moc"

@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QtTest>
 
+#include "qtest_registry.h"
 #include "ui/dialogs/dialog_placement.h"
 
 using vexlo::ui::CentredPosition;
@@ -48,5 +49,5 @@ class DialogPlacementTest : public QObject {
   }
 };
 
-QTEST_MAIN(DialogPlacementTest)
+VEXLO_QTEST(DialogPlacementTest)
 #include "dialog_placement_test.moc"

@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <array>
 
+#include "qtest_registry.h"
 #include "settings/language_active.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/platform/help_opener.h"
@@ -246,5 +247,5 @@ void HelpAboutTest::aboutBoxTakesItsTextsFromTheTable() {
   QCOMPARE(about.findChild<QPushButton*>("Button1")->text(), QStringLiteral("Close"));
 }
 
-QTEST_MAIN(HelpAboutTest)
+VEXLO_QTEST(HelpAboutTest)
 #include "help_about_test.moc"

@@ -16,6 +16,7 @@
 #include "game/hint_session.h"
 #include "hints/hint_engine.h"
 #include "known_puzzle_fixture.h"
+#include "qtest_registry.h"
 #include "settings/language_active.h"
 #include "settings/memory_key_value_store.h"
 #include "ui/board/board_view.h"
@@ -225,8 +226,7 @@ class HintWindowTest : public QObject {
   void eliminationIsSaidAndMarkedOverTheBoardAndGoneAfterClosing() {
     Table t;
     // Its first finding is locked candidates: 7 in F1 and F3 of the middle-left box.
-    PartsOf(t.game).puzzle.LoadPuzzle(
-        "000040001030600000800000000109005000000000870000200000070000260500094000000000300");
+    PartsOf(t.game).puzzle.LoadPuzzle(kLockedCandidatesFirst);
     t.game.LoadBoardFromHolder(true);
     PartsOf(t.game).board.PaintAll();
     t.game.StartHistory();
@@ -286,5 +286,5 @@ class HintWindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(HintWindowTest)
+VEXLO_QTEST(HintWindowTest)
 #include "hint_window_test.moc"

@@ -15,6 +15,7 @@
 #include "game/play_settings.h"
 #include "known_puzzle_fixture.h"
 #include "puzzle_window_fixture.h"
+#include "qtest_registry.h"
 #include "scripted_prompt_fixture.h"
 #include "settings/memory_key_value_store.h"
 #include "test_settings_fixture.h"
@@ -199,5 +200,5 @@ class KeyboardClockWindowTest : public QObject {
 
 }  // namespace
 
-QTEST_MAIN(KeyboardClockWindowTest)
+VEXLO_QTEST(KeyboardClockWindowTest)
 #include "keyboard_clock_window_test.moc"

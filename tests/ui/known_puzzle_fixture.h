@@ -1,16 +1,10 @@
 #pragma once
-// A puzzle with exactly one solution, and an active language table that starts in English.
-
-#include <string_view>
+// The puzzles the tests share, and an active language table that starts in English.
 
 #include "settings/language_active.h"
+#include "shared/known_puzzles_fixture.h"
 
 namespace vexlo::testing {
-
-inline constexpr std::string_view kPuzzle =
-    "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
-inline constexpr std::string_view kSolution =
-    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
 
 struct EnglishLanguage : ActiveLanguage {
   EnglishLanguage() { SelectLanguage(Language::English); }

@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "qtest_registry.h"
 #include "settings/language_active.h"
 #include "ui/language/control_keys.h"
 #include "ui/language/language_apply.h"
@@ -245,5 +246,5 @@ class LanguageApplyTest : public QObject {
   }
 };
 
-QTEST_MAIN(LanguageApplyTest)
+VEXLO_QTEST(LanguageApplyTest)
 #include "language_apply_test.moc"

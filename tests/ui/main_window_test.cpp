@@ -18,6 +18,7 @@
 #include <string>
 
 #include "game/game_parts.h"
+#include "qtest_registry.h"
 #include "scripted_prompt_fixture.h"
 #include "settings/language_active.h"
 #include "test_settings_fixture.h"
@@ -355,5 +356,5 @@ class MainWindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(MainWindowTest)
+VEXLO_QTEST(MainWindowTest)
 #include "main_window_test.moc"

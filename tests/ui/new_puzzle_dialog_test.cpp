@@ -16,6 +16,7 @@
 #include "game/board_walk.h"
 #include "game/game_parts.h"
 #include "known_puzzle_fixture.h"
+#include "qtest_registry.h"
 #include "scripted_prompt_fixture.h"
 #include "storage/board_state.h"
 #include "storage/import_formats.h"
@@ -31,13 +32,10 @@ using vexlo::CellState;
 using vexlo::GameBoard;
 using vexlo::testing::kPuzzle;
 using vexlo::testing::kSolution;
+using vexlo::testing::kTwoSolutionPuzzle;
 using vexlo::ui::BoardView;
 using vexlo::ui::MainWindow;
 using vexlo::ui::NewPuzzleDialog;
-
-// kPuzzle less its given 8 at C3: two solutions.
-constexpr const char* kTwoSolutions =
-    "530070000600195000090000060800060003400803001700020006060000280000419005000080079";
 
 class NewPuzzleDialogTest : public QObject {
   Q_OBJECT
@@ -147,7 +145,8 @@ class NewPuzzleDialogTest : public QObject {
       QString message;
     } cases[] = {
         {QString::fromLatin1(kPuzzle.data(), 81), QStringLiteral("Check OK")},
-        {QString::fromLatin1(kTwoSolutions), QStringLiteral("This puzzle has multiple solutions.")},
+        {QString::fromLatin1(kTwoSolutionPuzzle),
+         QStringLiteral("This puzzle has multiple solutions.")},
         {QStringLiteral("55") + QString::fromLatin1(kPuzzle.data() + 2, 79),
          QStringLiteral("Puzzle is not solvable")},
     };
@@ -216,7 +215,7 @@ class NewPuzzleDialogTest : public QObject {
     QCOMPARE(prompt_.told, QStringList{QStringLiteral("Puzzle is not solvable")});
     QCOMPARE(Snapshot(PartsOf(window_->game()).board), before);
 
-    vexlo::LoadGridFromText(dialog->board(), kTwoSolutions);
+    vexlo::LoadGridFromText(dialog->board(), kTwoSolutionPuzzle);
     prompt_.answers = {false, true};
     WhileModal([open] { open->trigger(); },
                [dialog] {
@@ -235,5 +234,5 @@ class NewPuzzleDialogTest : public QObject {
 
 }  // namespace
 
-QTEST_MAIN(NewPuzzleDialogTest)
+VEXLO_QTEST(NewPuzzleDialogTest)
 #include "new_puzzle_dialog_test.moc"

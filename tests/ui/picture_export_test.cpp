@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include "qtest_registry.h"
 #include "ui/platform/picture_export.h"
 
 using vexlo::ui::PictureFormat;
@@ -231,5 +232,5 @@ void PictureExportTest::unwritableTargetIsReportedAndLeavesNothing() {
   }
 }
 
-QTEST_MAIN(PictureExportTest)
+VEXLO_QTEST(PictureExportTest)
 #include "picture_export_test.moc"

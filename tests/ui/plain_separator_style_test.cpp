@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QtTest>
 
+#include "qtest_registry.h"
 #include "ui/widgets/plain_separator_style.h"
 
 namespace {
@@ -31,5 +32,5 @@ class PlainSeparatorStyleTest : public QObject {
 
 }  // namespace
 
-QTEST_MAIN(PlainSeparatorStyleTest)
+VEXLO_QTEST(PlainSeparatorStyleTest)
 #include "plain_separator_style_test.moc"

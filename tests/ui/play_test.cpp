@@ -11,7 +11,9 @@
 
 #include "game/game_parts.h"
 #include "puzzle_window_fixture.h"
+#include "qtest_registry.h"
 #include "scripted_prompt_fixture.h"
+#include "shared/known_puzzles_fixture.h"
 #include "test_settings_fixture.h"
 #include "ui/board/board_view.h"
 #include "ui/main_window/event_hook.h"
@@ -21,11 +23,9 @@ namespace {
 
 using vexlo::CellState;
 using vexlo::OperationMode;
+using vexlo::testing::kPuzzle;
 using vexlo::ui::BoardView;
 using vexlo::ui::MainWindow;
-
-constexpr const char* kPuzzle =
-    "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
 
 using ScriptedPrompt = vexlo::testing::ScriptedQtPrompt;
 
@@ -147,5 +147,5 @@ class PlayTest : public QObject {
 
 }  // namespace
 
-QTEST_MAIN(PlayTest)
+VEXLO_QTEST(PlayTest)
 #include "play_test.moc"

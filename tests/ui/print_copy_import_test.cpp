@@ -27,7 +27,9 @@
 
 #include "board/game_board.h"
 #include "game/prompt.h"
+#include "qtest_registry.h"
 #include "settings/language_active.h"
+#include "shared/known_puzzles_fixture.h"
 #include "storage/copy_layouts.h"
 #include "ui/dialogs/copy_dialog.h"
 #include "ui/dialogs/import_dialog.h"
@@ -43,8 +45,7 @@ using vexlo::Language;
 
 namespace {
 
-constexpr const char* kPuzzle =
-    "086009000003200000002004903004000000005000700697041230008050001001760000059000006";
+const std::string& kPuzzle = vexlo::testing::kExamplePuzzle;
 
 // The puzzle's givens fixed, a big number 7 in A1, every other cell open with its candidates.
 GameBoard FixtureBoard() {
@@ -553,5 +554,5 @@ void PrintCopyImportTest::dialogsFollowTheLanguage() {
   QCOMPARE(print.windowTitle(), QGuiApplication::applicationDisplayName());
 }
 
-QTEST_MAIN(PrintCopyImportTest)
+VEXLO_QTEST(PrintCopyImportTest)
 #include "print_copy_import_test.moc"

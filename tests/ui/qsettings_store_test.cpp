@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "qtest_registry.h"
 #include "settings/appearance_settings.h"
 #include "settings/appearance_store.h"
 #include "test_settings_fixture.h"
@@ -92,5 +93,5 @@ class QSettingsStoreTest : public QObject {
 
 }  // namespace
 
-QTEST_GUILESS_MAIN(QSettingsStoreTest)
+VEXLO_QTEST_GUILESS(QSettingsStoreTest)
 #include "qsettings_store_test.moc"

@@ -11,6 +11,7 @@
 
 #include "game/game_parts.h"
 #include "game/saved_game_commands.h"
+#include "qtest_registry.h"
 #include "settings/language_active.h"
 #include "storage/board_state.h"
 #include "storage/text_file.h"
@@ -146,5 +147,5 @@ class SavedGamesDialogTest : public QObject {
   }
 };
 
-QTEST_MAIN(SavedGamesDialogTest)
+VEXLO_QTEST(SavedGamesDialogTest)
 #include "saved_games_dialog_test.moc"

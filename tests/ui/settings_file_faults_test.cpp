@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "qtest_registry.h"
 #include "scripted_prompt_fixture.h"
 #include "storage/special_files_fixture.h"
 #include "test_settings_fixture.h"
@@ -71,5 +72,5 @@ class SettingsFileFaultsTest : public QObject {
 
 }  // namespace
 
-QTEST_MAIN(SettingsFileFaultsTest)
+VEXLO_QTEST(SettingsFileFaultsTest)
 #include "settings_file_faults_test.moc"

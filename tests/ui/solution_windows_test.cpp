@@ -9,6 +9,7 @@
 #include "game/game_parts.h"
 #include "game/solution_lookup.h"
 #include "known_puzzle_fixture.h"
+#include "qtest_registry.h"
 #include "settings/language_active.h"
 #include "ui/board/board_view.h"
 #include "ui/hints/show_solution.h"
@@ -120,5 +121,5 @@ class SolutionWindowsTest : public QObject {
   }
 };
 
-QTEST_MAIN(SolutionWindowsTest)
+VEXLO_QTEST(SolutionWindowsTest)
 #include "solution_windows_test.moc"

@@ -11,6 +11,7 @@
 #include "game/color_marks.h"
 #include "game/game_parts.h"
 #include "known_puzzle_fixture.h"
+#include "qtest_registry.h"
 #include "scripted_prompt_fixture.h"
 #include "storage/board_state.h"
 #include "test_settings_fixture.h"
@@ -197,5 +198,5 @@ class TileMarkingTest : public QObject {
 
 }  // namespace
 
-QTEST_MAIN(TileMarkingTest)
+VEXLO_QTEST(TileMarkingTest)
 #include "tile_marking_test.moc"
