@@ -9,13 +9,13 @@ PuzzleRating RatePuzzle(HintEngine& engine, std::string_view puzzle,
   PuzzleRating rating;
   rating.puzzle = std::string(puzzle);
   engine.Reset();
-  engine.findingCount.fill(0);
+  std::fill(engine.techniqueCount.begin(), engine.techniqueCount.end(), 0);
+  engine.stuckCount = 0;
   engine.LoadPuzzle(puzzle);
   while (engine.endState == EngineEnd::Running) {
     engine.hintPending = false;  // nothing is ever written to a board
     if (engine.pendingPlacement) {
       engine.Place(engine.pendingDigit, engine.pendingCell);
-      engine.searching = false;
       engine.pendingPlacement = false;
     } else {
       engine.NextStep();
@@ -25,7 +25,8 @@ PuzzleRating RatePuzzle(HintEngine& engine, std::string_view puzzle,
     if (afterStep) afterStep(engine);
   }
   rating.score = engine.score;
-  rating.findingCount = engine.findingCount;
+  rating.techniqueCount = engine.techniqueCount;
+  rating.stuckCount = engine.stuckCount;
   rating.end = engine.endState;
   rating.advanced = engine.advanced();
   return rating;
@@ -38,8 +39,11 @@ PuzzleRating RatePuzzle(std::string_view puzzle) {
 
 std::string ReportLine(const PuzzleRating& rating) {
   std::string line = rating.puzzle + '\t' + std::to_string(rating.score);
-  const int fields = rating.advanced ? kFindingKinds : kClassicFindingKinds;
-  for (int i = 0; i < fields; ++i) line += '\t' + std::to_string(rating.findingCount[i]);
+  std::array<int, kAdvancedRateFields> fields{};
+  fields[kStuckRateColumn] = rating.stuckCount;
+  for (const Technique& t : Catalogue()) fields[t.rateColumn] += rating.techniqueCount[IndexOf(t)];
+  const int shown = rating.advanced ? kAdvancedRateFields : kClassicRateFields;
+  for (int i = 0; i < shown; ++i) line += '\t' + std::to_string(fields[i]);
   return line;
 }
 

@@ -21,7 +21,8 @@ struct RatingStep {
 struct PuzzleRating {
   std::string puzzle;
   int score = 0;
-  std::array<int, kFindingKinds> findingCount{};
+  std::vector<int> techniqueCount;     // findings by catalogue row
+  int stuckCount = 0;                  // 1 when the run ended stuck
   EngineEnd end = EngineEnd::Running;  // how the run ended
   bool advanced = false;               // rated with the advanced stage
   int longestChain = 0;                // cells of the longest classic chain found
@@ -36,7 +37,8 @@ PuzzleRating RatePuzzle(HintEngine& engine, std::string_view puzzle,
 PuzzleRating RatePuzzle(std::string_view puzzle);
 
 // The report line: the puzzle, the score and the twelve classic finding counts, separated by
-// TAB; after an advanced rating the counts of the advanced kinds follow.
+// TAB; after an advanced rating the counts of the advanced techniques follow. Each count is
+// the sum over the catalogue rows of that rate field.
 std::string ReportLine(const PuzzleRating& rating);
 
 }  // namespace vexlo::hints

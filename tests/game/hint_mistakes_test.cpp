@@ -133,6 +133,7 @@ TEST(HintMistakes, ImpossibleCandidateIsNamedWithItsCauseAndRemovedInOneStep) {
   Session s;
   PlayPuzzle(s.f.game, kPuzzle, kSolution, OperationMode::AllCandidates);
   s.f.game.board.cell(1, 3).digits += '5';
+  s.f.game.RecordStep();  // as the player's typing of the candidate would
   const std::size_t steps = s.f.game.history.steps().size();
   s.Open();
   EXPECT_EQ(s.session->HintText(), "A3 cannot hold the candidate 5: A1 is 5");
@@ -169,7 +170,8 @@ TEST(HintMistakes, NoSlipBesideAGivenLeadsDoItForMeToAWrongDigit) {
           for (int c = 1; c <= 9; ++c) {
             const BoardCell& placed = s.f.game.board.cell(r, c);
             if (placed.state == CellState::Open) continue;
-            ASSERT_EQ(placed.digits, SolutionDigit(r, c)) << what << ", then " << BoardCellName(r, c);
+            ASSERT_EQ(placed.digits, SolutionDigit(r, c))
+                << what << ", then " << BoardCellName(r, c);
           }
         }
       }
