@@ -72,16 +72,19 @@ void WriteSynopses(std::ostream& out) {
 
 std::span<const Command> Commands() { return kCommands; }
 
-int Usage() {
-  WriteSynopses(std::cerr);
-  std::cerr << kFileNote;
-  return 2;
+const Command* FindCommand(std::string_view name) {
+  for (const Command& command : kCommands) {
+    if (command.name == name) return &command;
+  }
+  return nullptr;
 }
 
 int Help() {
   WriteSynopses(std::cout);
   std::cout << "  vexlo-cli COMMAND --help\n  vexlo-cli --version\n"
             << kFileNote
+            << "Options take their value as \"--name VALUE\" or \"--name=VALUE\"; \"--\" ends the\n"
+               "options, so that a FILE may start with \"-\".\n"
             << "Exit status: 0 done, 1 a malformed line or an unreadable file, 2 a usage error.\n";
   return 0;
 }

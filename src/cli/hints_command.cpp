@@ -1,7 +1,6 @@
 #include <ostream>
 #include <string>
 
-#include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/rating_lines.h"
 
@@ -24,15 +23,16 @@ std::string OneLine(const std::string& text) {
 
 }  // namespace
 
-int RunHints(CommandArgs args) {
-  constexpr OptionSpec kOptions[] = {kJobsOption, {"--lang", true}, {"--advanced", false}};
-  return ForEachRatedPuzzle(args, kOptions,
-                            [](const hints::PuzzleRating& rating, std::ostream& out) {
-                              for (const hints::RatingStep& step : rating.steps) {
-                                out << OneLine(step.text) << '\t' << step.score << '\n';
-                              }
-                              out << "--\n";
-                            });
+int RunHints(CommandLine& line) {
+  RatingRun run;
+  DeclareRatingOptions(line, run, true);
+  if (const auto exit = line.Parse()) return *exit;
+  return ForEachRatedPuzzle(run, [](const hints::PuzzleRating& rating, std::ostream& out) {
+    for (const hints::RatingStep& step : rating.steps) {
+      out << OneLine(step.text) << '\t' << step.score << '\n';
+    }
+    out << "--\n";
+  });
 }
 
 }  // namespace vexlo::cli

@@ -1,6 +1,5 @@
 #include <iostream>
 
-#include "cli/cli_args.h"
 #include "cli/cli_io.h"
 #include "cli/commands.h"
 #include "storage/board_state.h"
@@ -11,10 +10,11 @@ namespace vexlo::cli {
 
 // The whole input is the import editor's text; prints the recognised format and the
 // Import-or-Create board afterwards.
-int RunImport(CommandArgs args) {
-  const auto parsed = ParseArgs(args, {}, 1);
-  if (!parsed) return Usage();
-  const std::optional<std::string> bytes = ReadInput(parsed->File());
+int RunImport(CommandLine& line) {
+  std::string file;
+  line.File(file);
+  if (const auto exit = line.Parse()) return *exit;
+  const std::optional<std::string> bytes = ReadInput(file);
   if (!bytes) return kExitBadInput;
   GameBoard board(BoardPreset::ImportCreate);
   ClearImportBoard(board);

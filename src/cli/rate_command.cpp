@@ -1,17 +1,17 @@
 #include <ostream>
 
-#include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/rating_lines.h"
 
 namespace vexlo::cli {
 
-int RunRate(CommandArgs args) {
-  constexpr OptionSpec kOptions[] = {kJobsOption, {"--advanced", false}};
-  return ForEachRatedPuzzle(args, kOptions,
-                            [](const hints::PuzzleRating& rating, std::ostream& out) {
-                              out << hints::ReportLine(rating) << '\n';
-                            });
+int RunRate(CommandLine& line) {
+  RatingRun run;
+  DeclareRatingOptions(line, run, false);
+  if (const auto exit = line.Parse()) return *exit;
+  return ForEachRatedPuzzle(run, [](const hints::PuzzleRating& rating, std::ostream& out) {
+    out << hints::ReportLine(rating) << '\n';
+  });
 }
 
 }  // namespace vexlo::cli

@@ -57,7 +57,9 @@ TEST(CliJobs, AnythingButAWholeNumberFromOneIsAUsageError) {
       const CliRun run = RunCli({command, "--jobs", value}, "");
       EXPECT_EQ(run.status, 2) << command << " --jobs " << value;
       EXPECT_EQ(run.out, "");
-      EXPECT_NE(run.err.find("--jobs takes a whole number"), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find("--jobs: '" + std::string(value) + "' is not a whole number"),
+                std::string::npos)
+          << run.err;
     }
     const CliRun missing = RunCli({command, "--jobs"});
     EXPECT_EQ(missing.status, 2) << command;
