@@ -25,17 +25,26 @@ constexpr Command kCommands[] = {
      "the check leaves unset.\n"
      "  --create   a board without any empty cell counts as its own solution\n",
      RunCheck},
-    {"rate", "rate [--advanced] [--jobs N] [FILE]",
+    {"rate", "rate [--advanced] [--format F] [--jobs N] [FILE]",
      "Rates each puzzle line with the hint engine, from its givens until it is solved or\n"
      "the engine is stuck. Prints the puzzle (\"0\" for empty cells), the difficulty score\n"
      "and the number of findings of each of the twelve kinds, separated by TAB.\n"
      "  --advanced   the advanced techniques go on where the classic ones are stuck; their\n"
-     "               counts follow in further fields\n",
+     "               counts follow in further fields\n"
+     "  --format F   print F for each puzzle instead, with {FIELD} replaced by a field:\n"
+     "               puzzle, score, counts, count_N (kind N, 0..35), end, steps;\n"
+     "               \\t, \\n and \\\\ stand for TAB, line break and backslash, {{ and }} for\n"
+     "               braces\n"
+     "Each of FILE's lines holds a puzzle of 81 characters or a candidate grid of 729\n"
+     "(the 81 cells row by row, 9 characters each: the digit d in place d when d is a\n"
+     "candidate, else \".\"; a cell with one candidate is placed, the other candidates are\n"
+     "taken as given). Text after a TAB that follows them is ignored; a line that starts\n"
+     "with \"#\" and is neither is a comment.\n",
      RunRate},
     {"hints", "hints [--advanced] [--lang en|zh|ja] [--jobs N] [FILE]",
      "Walks each puzzle line through the hint engine as rate does and prints every step:\n"
      "the hint text on one line (line breaks written as \\n), TAB, the score so far; a\n"
-     "line \"--\" ends each puzzle.\n"
+     "line \"--\" ends each puzzle. It reads the lines that rate reads.\n"
      "  --advanced   the advanced techniques go on where the classic ones are stuck\n"
      "  --lang L     the language of the hint texts (default zh)\n",
      RunHints},

@@ -6,11 +6,18 @@ namespace vexlo::hints {
 
 PuzzleRating RatePuzzle(HintEngine& engine, std::string_view puzzle,
                         const std::function<void(const HintEngine&)>& afterStep) {
+  return RateGrid(
+      engine, puzzle, [puzzle](HintEngine& loading) { loading.LoadPuzzle(puzzle); }, afterStep);
+}
+
+PuzzleRating RateGrid(HintEngine& engine, std::string_view puzzle,
+                      const std::function<void(HintEngine&)>& load,
+                      const std::function<void(const HintEngine&)>& afterStep) {
   PuzzleRating rating;
   rating.puzzle = std::string(puzzle);
   engine.Reset();
   engine.findingCount.fill(0);
-  engine.LoadPuzzle(puzzle);
+  load(engine);
   while (engine.endState == EngineEnd::Running) {
     engine.hintPending = false;  // nothing is ever written to a board
     if (engine.pendingPlacement) {

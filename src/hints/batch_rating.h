@@ -34,6 +34,11 @@ struct PuzzleRating {
 PuzzleRating RatePuzzle(HintEngine& engine, std::string_view puzzle,
                         const std::function<void(const HintEngine&)>& afterStep = {});
 PuzzleRating RatePuzzle(std::string_view puzzle);
+// The same from the grid that `load` puts into the freshly reset engine (a candidate grid);
+// `puzzle` is what the rating shows as its puzzle.
+PuzzleRating RateGrid(HintEngine& engine, std::string_view puzzle,
+                      const std::function<void(HintEngine&)>& load,
+                      const std::function<void(const HintEngine&)>& afterStep = {});
 
 // The report line: the puzzle, the score and the twelve classic finding counts, separated by
 // TAB; after an advanced rating the counts of the advanced kinds follow.
