@@ -105,6 +105,20 @@ void HintEngine::LoadPuzzle(std::string_view puzzle) {
   needsLoad = false;
 }
 
+void HintEngine::LoadCandidates(const std::array<Mask, kCells>& cells) {
+  ResetGrid();
+  auto given = [&cells](int k) {
+    return cells[9 * static_cast<std::size_t>(RowOf(k)) + BoardColOfPos(PosOf(k)) - 1];
+  };
+  for (int k = 0; k < kCells; ++k) candidates[k] = given(k);
+  for (int k = 0; k < kCells; ++k) {
+    if (BitCount(given(k)) != 1) continue;
+    // A single that an earlier one ruled out stays an empty cell: the grid has no solution.
+    if (const int d = LowestDigit(given(k)); Holds(candidates[k], d)) Place(d, k);
+  }
+  needsLoad = false;
+}
+
 void HintEngine::Place(int d, int k) {
   candidates[k] = 0;
   const Mask keep = static_cast<Mask>(~DigitBit(d));

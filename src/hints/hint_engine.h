@@ -81,6 +81,10 @@ class HintEngine {
   // Loads the givens of a puzzle string directly ("1".."9" given, any other character or a
   // missing one empty).
   void LoadPuzzle(std::string_view puzzle);
+  // Loads a candidate grid directly: `cells` row by row, each its set of candidates. A cell
+  // with one candidate is placed and a placed digit rules out its peers' candidates; the
+  // other candidates stay as given.
+  void LoadCandidates(const std::array<Mask, kCells>& cells);
   void Place(int d, int k);  // in the grid only
 
   void FindNextHint();  // the driver

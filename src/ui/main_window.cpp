@@ -22,6 +22,7 @@
 #include "ui/dialog_placement.h"
 #include "ui/digit_counter_bar.h"
 #include "ui/fit_text.h"
+#include "ui/help/help_window.h"
 #include "ui/help_opener.h"
 #include "ui/hint_window.h"
 #include "ui/language_apply.h"
@@ -252,9 +253,8 @@ void MainWindow::OpenHelp(const char* commandName) {
     help_ = std::make_unique<HelpOpener>(
         QString(), nullptr, [this](std::string_view key) { return language_.LangText(key); });
   }
-  if (!help_->Open(*topic, language_.Current())) {
-    game_->prompt().Tell(help_->errorString().toStdString());
-  }
+  if (!helpWindow_) helpWindow_ = new HelpWindow(*help_, this);
+  helpWindow_->ShowTopic(*topic, language_.Current());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
