@@ -10,7 +10,7 @@
 #                                          the quick unit and QtTest suites on it
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
-./scripts/install_deps.sh
+./scripts/install_deps.sh build run test
 export QT_QPA_PLATFORM=offscreen
 if [ "${1-}" = "--sanitize" ]; then
   shift

@@ -20,7 +20,6 @@
 
 namespace {
 
-using vexlo::hints::FindingKind;
 using vexlo::hints::HintEngine;
 
 // A public set by file name, or "bank" for every puzzle of the built-in bank.
@@ -49,14 +48,11 @@ std::vector<std::string> LoadSet(const std::string& name) {
 // The grid and step state of an engine, to replay one step many times.
 struct Snapshot {
   decltype(HintEngine::candidates) cand;
-  decltype(HintEngine::boxLockMask) lock;
   int solved = 0;
 
-  explicit Snapshot(const HintEngine& e)
-      : cand(e.candidates), lock(e.boxLockMask), solved(e.solvedCount) {}
+  explicit Snapshot(const HintEngine& e) : cand(e.candidates), solved(e.solvedCount) {}
   void Restore(HintEngine& e) const {
     e.candidates = cand;
-    e.boxLockMask = lock;
     e.solvedCount = solved;
     e.hintPending = false;
     e.pendingPlacement = false;
@@ -64,12 +60,10 @@ struct Snapshot {
 };
 
 // Walks the rating of the hard set's puzzles and keeps the state before the first step whose
-// finding is of `kind`.
-Snapshot FindStepBefore(HintEngine& engine, FindingKind kind) {
-  const int index = static_cast<int>(kind);
+// finding is of the technique `id`.
+Snapshot FindStepBefore(HintEngine& engine, std::string_view id) {
   for (const std::string& puzzle : LoadSet("magictour_top1465.txt")) {
     engine.Reset();
-    engine.findingCount.fill(0);
     engine.LoadPuzzle(puzzle);
     while (engine.endState == vexlo::hints::EngineEnd::Running) {
       engine.hintPending = false;
@@ -79,29 +73,29 @@ Snapshot FindStepBefore(HintEngine& engine, FindingKind kind) {
         continue;
       }
       const Snapshot before(engine);
-      const int count = engine.findingCount[index];
       engine.NextStep();
-      if (engine.findingCount[index] > count) return before;
+      const vexlo::hints::Technique* found = engine.Detail().technique;
+      if (engine.hintPending && found != nullptr && found->id == id) return before;
     }
   }
   return Snapshot(engine);
 }
 
-void StepFinding(benchmark::State& state, FindingKind kind) {
+void StepFinding(benchmark::State& state, std::string_view id) {
   HintEngine engine;
-  const Snapshot before = FindStepBefore(engine, kind);
+  const Snapshot before = FindStepBefore(engine, id);
   for (auto _ : state) {
     before.Restore(engine);
     engine.NextStep();
     benchmark::DoNotOptimize(engine.score);
   }
 }
-BENCHMARK_CAPTURE(StepFinding, hidden_single, FindingKind::HiddenSingle);
-BENCHMARK_CAPTURE(StepFinding, naked_single, FindingKind::NakedSingle);
-BENCHMARK_CAPTURE(StepFinding, locked_candidates, FindingKind::LockedCandidates);
-BENCHMARK_CAPTURE(StepFinding, naked_subset, FindingKind::NakedSubset);
-BENCHMARK_CAPTURE(StepFinding, hidden_subset, FindingKind::HiddenSubset);
-BENCHMARK_CAPTURE(StepFinding, general_chain, FindingKind::GeneralChain);
+BENCHMARK_CAPTURE(StepFinding, hidden_single, "hidden-single");
+BENCHMARK_CAPTURE(StepFinding, naked_single, "naked-single");
+BENCHMARK_CAPTURE(StepFinding, locked_candidates, "locked-candidates");
+BENCHMARK_CAPTURE(StepFinding, naked_pair, "naked-pair");
+BENCHMARK_CAPTURE(StepFinding, hidden_pair, "hidden-pair");
+BENCHMARK_CAPTURE(StepFinding, general_chain, "general-chain");
 
 // Processor time of this thread in milliseconds: on a shared machine the wall clock would
 // count the time other programs ran.

@@ -34,6 +34,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, fonts-noto-cjk, breeze-icon-theme")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VEXLO_HOMEPAGE_URL}")
+# The help shows in the game; "Open in Browser" asks the desktop, through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xdg-utils")
+if(VEXLO_HOMEPAGE_URL)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VEXLO_HOMEPAGE_URL}")
+endif()
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# SPDX identifier of the licence, for generators that record one.
+set(CPACK_PACKAGE_LICENSE "GPL-3.0-or-later")
 
 include(CPack)

@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in scripts/packages.txt (or in the list file given as
-# the argument) that are not installed yet.
+# Installs the Debian packages of the lists named (build, run, test: scripts/<name>-packages.txt,
+# or a list file's path) that are not installed yet; without a name, all three lists.
+#   install_deps.sh [build] [run] [test] [LIST_FILE ...]
 # Fast path: when everything is present it only asks dpkg and returns.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-list="${1:-$here/packages.txt}"
-mapfile -t wanted < <(grep -v '^\s*#' "$list" | sed 's/\s//g' | grep -v '^$')
+[ $# -gt 0 ] || set -- build run test
+wanted=()
+for name in "$@"; do
+  list=$name
+  [ -f "$list" ] || list="$here/$name-packages.txt"
+  if [ ! -f "$list" ]; then
+    echo "Vexlo: no package list '$name' (build, run, test or a file)" >&2
+    exit 2
+  fi
+  mapfile -t -O "${#wanted[@]}" wanted < <(grep -v '^\s*#' "$list" | sed 's/\s//g' | grep -v '^$')
+done
 
 missing=()
-while read -r name status; do
-  [ "$status" = "installed" ] || missing+=("$name")
-done < <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${wanted[@]}" 2>/dev/null || true)
-# dpkg-query prints nothing for packages it has never heard of
+# dpkg-query prints nothing for packages it has never heard of: each one is asked on its own.
 for p in "${wanted[@]}"; do
   dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null | grep -qx installed || {
     [[ " ${missing[*]-} " == *" $p "* ]] || missing+=("$p"); }

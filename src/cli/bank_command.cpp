@@ -1,18 +1,18 @@
 #include <iostream>
 
-#include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "core/puzzle_bank.h"
 
 namespace vexlo::cli {
 
-int RunBank(CommandArgs args) {
-  const auto parsed = ParseArgs(args, {}, 1);
-  if (!parsed || parsed->operands.size() != 1) return Usage();
-  const std::string& level = parsed->operands.front();
-  if (level.size() != 1 || level[0] < '0' || level[0] >= '0' + kBankLevels) return Usage();
-  for (const std::string& line : PuzzleBank::Builtin().List(level[0] - '0'))
-    std::cout << line << '\n';
+int RunBank(CommandLine& line) {
+  std::vector<std::string> levels;
+  for (int level = 0; level < kBankLevels; ++level) levels.push_back(std::to_string(level));
+  std::string level;
+  line.Operand("LEVEL", level, levels);
+  if (const auto exit = line.Parse()) return *exit;
+  for (const std::string& puzzle : PuzzleBank::Builtin().List(std::stoi(level)))
+    std::cout << puzzle << '\n';
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "core/escaped_text.h"
+#include "cli/line_reader.h"
 #include "core/grid.h"
 #include "storage/text_file.h"
 #include "storage/utf8.h"
@@ -28,23 +29,31 @@ std::optional<std::string> ReadInput(const std::string& file) {
   } else if (std::ifstream in(file, std::ios::binary); in) {
     bytes = ReadAllBytes(in);
   }
-  if (!bytes)
-    std::cerr << "vexlo-cli: cannot read "
-              << (file == "-" ? "standard input" : EscapeForMessage(file)) << "\n";
+  if (!bytes) ReportUnreadable(file);
   return bytes;
 }
 
+void ReportUnreadable(const std::string& file) {
+  std::cerr << "vexlo-cli: cannot read " << (file == "-" ? "standard input" : EscapeForMessage(file))
+            << "\n";
+}
+
+std::string_view TrimLineEnd(std::string_view line) { return TrimEnd(line); }
+
 int ForEachLine(const std::string& file, const LineHandler& handle) {
-  const std::optional<std::string> text = ReadInput(file);
-  if (!text) return kExitBadInput;
-  // Read as the game reads its files: byte-order marks and UTF-16, every kind of line end.
+  LineReader reader(file);
   int status = kExitOk;
   int number = 0;
-  ForEachTextLine(DecodeTextBytes(*text), [&](std::string_view whole) {
-    const std::string_view line = TrimEnd(whole);
+  // What is answered goes out before waiting for more input: a pipe gets each answer at once.
+  for (std::cout.flush(); const auto whole = reader.Next(); std::cout.flush()) {
+    const std::string_view line = TrimEnd(*whole);
     ++number;
     if (!line.empty() && !handle(number, line)) status = kExitBadInput;
-  });
+  }
+  if (reader.Failed()) {
+    ReportUnreadable(file);
+    return kExitBadInput;
+  }
   return status;
 }
 

@@ -16,11 +16,17 @@ inline constexpr int kExitUsage = 2;
 // error) when the file cannot be read.
 std::optional<std::string> ReadInput(const std::string& file);
 
-// Calls `handle` for every non-empty line of FILE with its 1-based line number and the
-// line without its trailing white space. The text is decoded as the game decodes its files
-// (UTF-8 or UTF-16 byte-order marks); CR LF, LF and a lone CR each end a line. `handle` returns
-// false for a malformed line after reporting it with ReportBadLine. Returns the exit status: 1 when
-// the file could not be read or any line was malformed, else 0.
+// "vexlo-cli: cannot read FILE" on standard error.
+void ReportUnreadable(const std::string& file);
+
+// A line without its trailing white space (and control characters).
+std::string_view TrimLineEnd(std::string_view line);
+
+// Calls `handle` for every non-empty line of FILE as it arrives (LineReader), with its 1-based
+// line number and the line without its trailing white space; standard output is flushed
+// before waiting for the next line. `handle` returns false for a malformed line after
+// reporting it with ReportBadLine. Returns the exit status: 1 when the file could not be read
+// or any line was malformed, else 0.
 using LineHandler = std::function<bool(int lineNumber, std::string_view line)>;
 int ForEachLine(const std::string& file, const LineHandler& handle);
 

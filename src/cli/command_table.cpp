@@ -25,20 +25,36 @@ constexpr Command kCommands[] = {
      "the check leaves unset.\n"
      "  --create   a board without any empty cell counts as its own solution\n",
      RunCheck},
-    {"rate", "rate [--advanced] [--jobs N] [FILE]",
+    {"rate", "rate [--advanced] [--format F] [--jobs N] [FILE]",
      "Rates each puzzle line with the hint engine, from its givens until it is solved or\n"
      "the engine is stuck. Prints the puzzle (\"0\" for empty cells), the difficulty score\n"
      "and the number of findings of each of the twelve kinds, separated by TAB.\n"
      "  --advanced   the advanced techniques go on where the classic ones are stuck; their\n"
-     "               counts follow in further fields\n",
+     "               counts follow in further fields\n"
+     "  --format F   print F for each puzzle instead, with {FIELD} replaced by a field:\n"
+     "               puzzle, score, counts, count_N (kind N, 0..35), end, steps;\n"
+     "               \\t, \\n and \\\\ stand for TAB, line break and backslash, {{ and }} for\n"
+     "               braces\n"
+     "Each of FILE's lines holds a puzzle of 81 characters or a candidate grid of 729\n"
+     "(the 81 cells row by row, 9 characters each: the digit d in place d when d is a\n"
+     "candidate, else \".\"; a cell with one candidate is placed, the other candidates are\n"
+     "taken as given). Text after a TAB that follows them is ignored; a line that starts\n"
+     "with \"#\" and is neither is a comment.\n",
      RunRate},
-    {"hints", "hints [--advanced] [--lang en|zh|ja] [--jobs N] [FILE]",
+    {"hints", "hints [--advanced] [--lang en|zh|ja] [--ids] [--jobs N] [FILE]",
      "Walks each puzzle line through the hint engine as rate does and prints every step:\n"
      "the hint text on one line (line breaks written as \\n), TAB, the score so far; a\n"
-     "line \"--\" ends each puzzle.\n"
+     "line \"--\" ends each puzzle. It reads the lines that rate reads.\n"
      "  --advanced   the advanced techniques go on where the classic ones are stuck\n"
-     "  --lang L     the language of the hint texts (default zh)\n",
+     "  --lang L     the language of the hint texts (default zh)\n"
+     "  --ids        append TAB and the technique's id (vexlo-cli techniques) to every\n"
+     "               step; the last line of a puzzle says solved, stuck or no-solution\n",
      RunHints},
+    {"techniques", "techniques [--lang en|zh|ja]",
+     "Lists the hint engine's techniques in the order the advanced stage tries them, one a\n"
+     "line: id, name, family, points, level, separated by TAB.\n"
+     "  --lang L     the language of the names (default zh)\n",
+     RunTechniques},
     {"import", "import [FILE]",
      "Reads the whole input as the text of the Import dialog. Prints the format recognised\n"
      "(0..4) and the board state afterwards.\n",
@@ -72,16 +88,19 @@ void WriteSynopses(std::ostream& out) {
 
 std::span<const Command> Commands() { return kCommands; }
 
-int Usage() {
-  WriteSynopses(std::cerr);
-  std::cerr << kFileNote;
-  return 2;
+const Command* FindCommand(std::string_view name) {
+  for (const Command& command : kCommands) {
+    if (command.name == name) return &command;
+  }
+  return nullptr;
 }
 
 int Help() {
   WriteSynopses(std::cout);
   std::cout << "  vexlo-cli COMMAND --help\n  vexlo-cli --version\n"
             << kFileNote
+            << "Options take their value as \"--name VALUE\" or \"--name=VALUE\"; \"--\" ends the\n"
+               "options, so that a FILE may start with \"-\".\n"
             << "Exit status: 0 done, 1 a malformed line or an unreadable file, 2 a usage error.\n";
   return 0;
 }

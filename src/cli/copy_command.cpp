@@ -1,7 +1,6 @@
 #include <iostream>
 
 #include "cli/board_input.h"
-#include "cli/cli_args.h"
 #include "cli/cli_io.h"
 #include "cli/commands.h"
 #include "storage/copy_layouts.h"
@@ -22,17 +21,18 @@ std::optional<CopyLayout> LayoutNamed(std::string_view name) {
 
 // The copy dialog's text for a board-state string: empty cells filled as the copy command
 // does, then the chosen layout.
-int RunCopy(CommandArgs args) {
-  constexpr OptionSpec kOptions[] = {{"--layout", true}, {"--blank", true}};
-  const auto parsed = ParseArgs(args, kOptions, 1);
-  if (!parsed) return Usage();
-  const auto layout = LayoutNamed(parsed->Value("--layout"));
-  if (!layout) return Usage();
+int RunCopy(CommandLine& line) {
+  std::string layoutName, blankText = ".", file;
+  line.Choice("--layout", layoutName, {"nocand", "cand", "9x9", "1x81"}, true);
+  line.Text("--blank", blankText);
+  line.File(file);
+  if (const auto exit = line.Parse()) return *exit;
+  const CopyLayout layout = *LayoutNamed(layoutName);
   GameBoard board(BoardPreset::MainWindow);
-  if (!ReadBoardInput(parsed->File(), board)) return kExitBadInput;
+  if (!ReadBoardInput(file, board)) return kExitBadInput;
   FillEmptyCellsForCopy(board);
-  const std::string blank = BlankCharacter(parsed->Value("--blank", "."));
-  for (const std::string& line : BuildCopyLayout(board, *layout, blank)) std::cout << line << '\n';
+  const std::string blank = BlankCharacter(blankText);
+  for (const std::string& line : BuildCopyLayout(board, layout, blank)) std::cout << line << '\n';
   return kExitOk;
 }
 

@@ -1,5 +1,4 @@
 // vexlo-cli: the engine on the command line.
-#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -13,20 +12,24 @@ bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 
 int Run(int argc, char* argv[]) {
   using namespace vexlo::cli;
-  if (argc < 2) return Usage();
+  constexpr std::string_view kProgram = "vexlo-cli";
+  constexpr std::string_view kHelp = "vexlo-cli --help";
+  if (argc < 2) return ReportUsageError(kProgram, "no command given", kHelp);
   const std::string name = argv[1];
   if (IsHelp(name)) return Help();
   if (name == "--version") {
     std::cout << "vexlo-cli " << VEXLO_VERSION << "\n";
     return 0;
   }
-  const std::vector<std::string> args(argv + 2, argv + argc);
-  for (const Command& command : Commands()) {
-    if (command.name != name) continue;
-    if (std::any_of(args.begin(), args.end(), IsHelp)) return CommandHelp(command);
-    return command.run(args);
+  const Command* command = FindCommand(name);
+  if (!command) {
+    const bool looksLikeOption = name.size() > 1 && name[0] == '-';
+    return ReportUsageError(
+        kProgram, (looksLikeOption ? "unknown option '" : "unknown command '") + name + "'", kHelp);
   }
-  return Usage();
+  CommandLine line(std::string(kProgram), name, std::vector<std::string>(argv + 2, argv + argc),
+                   [command] { CommandHelp(*command); });
+  return command->run(line);
 }
 
 }  // namespace

@@ -9,58 +9,103 @@
 namespace vexlo::cli {
 namespace {
 
-// How many items per worker may be finished but not yet emitted.
+// How many items per worker may be read but not yet emitted.
 constexpr std::size_t kAheadPerWorker = 16;
+
+// The items between reading and emitting. Item k is in slot k % window.
+class Pipeline {
+ public:
+  explicit Pipeline(std::size_t window) : window_(window), done_(window, 0) {}
+
+  // The reader: reads until `read` says the input has ended.
+  void ReadAll(const MapRead& read) {
+    for (std::size_t item = 0;; ++item) {
+      {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return item < emitted_ + window_; });
+      }
+      const std::size_t slot = item % window_;
+      const bool more = read(slot);
+      const std::lock_guard lock(mutex_);
+      if (more) {
+        done_[slot] = 0;
+        read_ = item + 1;
+      } else {
+        ended_ = true;
+      }
+      changed_.notify_all();
+      if (!more) return;
+    }
+  }
+
+  void Work(const MapWork& work, unsigned worker) {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [&] { return claimed_ < read_ || ended_; });
+      if (claimed_ >= read_) return;  // ended, and every item taken
+      const std::size_t slot = claimed_++ % window_;
+      lock.unlock();
+      work(slot, worker);
+      lock.lock();
+      done_[slot] = 1;
+      changed_.notify_all();
+    }
+  }
+
+  void EmitAll(const MapEmit& emit, const MapIdle& idle) {
+    for (std::size_t item = 0;; ++item) {
+      const std::size_t slot = item % window_;
+      {
+        std::unique_lock lock(mutex_);
+        auto ready = [&] { return (item < read_ && done_[slot]) || (ended_ && item >= read_); };
+        if (!ready()) {
+          lock.unlock();
+          idle();
+          lock.lock();
+          changed_.wait(lock, ready);
+        }
+        if (item >= read_) return;
+      }
+      emit(slot);
+      const std::lock_guard lock(mutex_);
+      emitted_ = item + 1;
+      changed_.notify_all();
+    }
+  }
+
+ private:
+  const std::size_t window_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  // Guarded by mutex_: items read, handed to a worker and emitted; which slots are done.
+  std::size_t read_ = 0;
+  std::size_t claimed_ = 0;
+  std::size_t emitted_ = 0;
+  bool ended_ = false;
+  std::vector<char> done_;
+};
 
 }  // namespace
 
-void ParallelMapInOrder(std::size_t count, unsigned jobs, const MapWork& work,
-                        const MapEmit& emit) {
-  const auto workers = static_cast<unsigned>(std::min<std::size_t>(std::max(jobs, 1u), count));
-  if (workers <= 1) {
-    for (std::size_t i = 0; i < count; ++i) {
-      work(i, 0);
-      emit(i);
+std::size_t MapWindow(unsigned jobs) { return jobs <= 1 ? 1 : kAheadPerWorker * jobs; }
+
+void StreamMapInOrder(unsigned jobs, const MapRead& read, const MapWork& work, const MapEmit& emit,
+                      const MapIdle& idle) {
+  if (jobs <= 1) {
+    for (idle(); read(0); idle()) {
+      work(0, 0);
+      emit(0);
     }
     return;
   }
-  std::mutex mutex;
-  std::condition_variable changed;
-  // Guarded by `mutex`: which items are done, the next item to hand out, the items emitted.
-  std::vector<char> done(count, 0);
-  std::size_t next = 0;
-  std::size_t emitted = 0;
-  const std::size_t ahead = kAheadPerWorker * workers;
-
-  auto runWorker = [&](unsigned worker) {
-    std::unique_lock lock(mutex);
-    for (;;) {
-      changed.wait(lock, [&] { return next >= count || next < emitted + ahead; });
-      if (next >= count) return;
-      const std::size_t item = next++;
-      lock.unlock();
-      work(item, worker);
-      lock.lock();
-      done[item] = 1;
-      changed.notify_all();
-    }
-  };
+  Pipeline pipeline(MapWindow(jobs));
   std::vector<std::jthread> threads;
-  threads.reserve(workers);
-  for (unsigned w = 0; w < workers; ++w) threads.emplace_back(runWorker, w);
-
-  for (std::size_t i = 0; i < count; ++i) {
-    {
-      std::unique_lock lock(mutex);
-      changed.wait(lock, [&] { return done[i] != 0; });
-    }
-    emit(i);
-    {
-      const std::lock_guard lock(mutex);
-      ++emitted;
-    }
-    changed.notify_all();
-  }
+  threads.reserve(jobs + 1);
+  // A thread of its own for reading: waiting for the next line must not hold back the
+  // answers to the lines before it.
+  threads.emplace_back([&] { pipeline.ReadAll(read); });
+  for (unsigned w = 0; w < jobs; ++w) threads.emplace_back([&, w] { pipeline.Work(work, w); });
+  pipeline.EmitAll(emit, idle);
 }
 
 }  // namespace vexlo::cli

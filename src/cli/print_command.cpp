@@ -1,7 +1,6 @@
 #include <iostream>
 
 #include "cli/board_input.h"
-#include "cli/cli_args.h"
 #include "cli/cli_io.h"
 #include "cli/commands.h"
 #include "settings/language_active.h"
@@ -28,19 +27,19 @@ std::optional<PaperSize> PaperNamed(std::string_view name) {
 
 // The printable page of a board-state string, with the heading of the chosen language
 // (Chinese, as the program starts, unless --lang says otherwise).
-int RunPrint(CommandArgs args) {
-  constexpr OptionSpec kOptions[] = {{"--style", true}, {"--paper", true}, {"--lang", true}};
-  const auto parsed = ParseArgs(args, kOptions, 1);
-  if (!parsed) return Usage();
-  const auto style = StyleNamed(parsed->Value("--style"));
-  const auto paper = PaperNamed(parsed->Value("--paper"));
-  const auto language = LanguageFromCode(parsed->Value("--lang", "zh"));
-  if (!style || !paper || !language) return Usage();
+int RunPrint(CommandLine& line) {
+  std::string styleName, paperName, languageCode, file;
+  line.Choice("--style", styleName, {"normal", "cand"}, true);
+  line.Choice("--paper", paperName, {"a4", "a3", "a2"}, true);
+  line.Language(languageCode);
+  line.File(file);
+  if (const auto exit = line.Parse()) return *exit;
   GameBoard board(BoardPreset::MainWindow);
-  if (!ReadBoardInput(parsed->File(), board)) return kExitBadInput;
-  const LanguageTable texts = BuiltInTable(*language);
-  for (const std::string& line : BuildPrintPage(board, PrintBuilderFor(*style, *paper), texts)) {
-    std::cout << line << '\n';
+  if (!ReadBoardInput(file, board)) return kExitBadInput;
+  const LanguageTable texts = BuiltInTable(*LanguageFromCode(languageCode));
+  const PrintBuilder builder = PrintBuilderFor(*StyleNamed(styleName), *PaperNamed(paperName));
+  for (const std::string& pageLine : BuildPrintPage(board, builder, texts)) {
+    std::cout << pageLine << '\n';
   }
   return kExitOk;
 }

@@ -4,53 +4,75 @@
 #include <vector>
 
 #include "cli/cli_io.h"
+#include "cli/line_reader.h"
 #include "cli/parallel_map.h"
 #include "cli/progress_line.h"
-#include "core/grid.h"
 
 namespace vexlo::cli {
 namespace {
 
 struct PuzzleLine {
   int number = 0;
-  std::string text;
-  std::string problem;  // empty for a good line
+  std::string line;
+  LineItem item;
   std::string output;
 };
 
 }  // namespace
 
-int ForEachPuzzleLine(const std::string& file, unsigned jobs, const PuzzleWork& work) {
-  std::vector<PuzzleLine> lines;
-  const int readStatus = ForEachLine(file, [&](int number, std::string_view line) {
-    lines.push_back({number, std::string(line), {}, {}});
-    return true;
-  });
-  if (readStatus != kExitOk) return readStatus;
+LineItem PuzzleLineItem(std::string_view line) {
+  LineItem item;
+  item.problem = PuzzleLineProblem(line);
+  if (item.problem.empty()) item.text = PuzzleText(line);
+  return item;
+}
 
+int ForEachPuzzleLine(const std::string& file, unsigned jobs, const PuzzleWork& work,
+                      const LineInterpreter& interpret) {
+  LineReader reader(file);
+  int lineNumber = 0;  // read on the reading thread only
+  std::vector<PuzzleLine> slots(MapWindow(jobs));
   int status = kExitOk;
+  int answered = 0;
   ProgressLine progress;
-  const std::string total = "/" + std::to_string(lines.size());
-  ParallelMapInOrder(
-      lines.size(), jobs,
-      [&](std::size_t i, unsigned worker) {
-        PuzzleLine& line = lines[i];
-        line.problem = PuzzleLineProblem(line.text);
-        if (line.problem.empty()) line.output = work(PuzzleText(line.text), worker);
+  StreamMapInOrder(
+      jobs,
+      [&](std::size_t slot) {
+        while (const auto whole = reader.Next()) {
+          ++lineNumber;
+          const std::string_view line = TrimLineEnd(*whole);
+          if (line.empty()) continue;
+          slots[slot] = {lineNumber, std::string(line), {}, {}};
+          return true;
+        }
+        return false;
       },
-      [&](std::size_t i) {
-        PuzzleLine& line = lines[i];
-        if (line.problem.empty()) {
+      [&](std::size_t slot, unsigned worker) {
+        PuzzleLine& line = slots[slot];
+        line.item = interpret(line.line);
+        if (!line.item.skip && line.item.problem.empty()) {
+          line.output = work(std::move(line.item.text), worker);
+        }
+      },
+      [&](std::size_t slot) {
+        PuzzleLine& line = slots[slot];
+        if (!line.item.problem.empty()) {
+          progress.Erase();
+          ReportBadLine(line.number, line.item.problem);
+          status = kExitBadInput;
+        } else if (!line.item.skip) {
           progress.MakeRoomForOutput();
           std::cout << line.output;
-        } else {
-          progress.Erase();
-          ReportBadLine(line.number, line.problem);
-          status = kExitBadInput;
         }
         line = PuzzleLine{};  // the output is written: free it
-        progress.Show("vexlo-cli: " + std::to_string(i + 1) + total + " lines");
-      });
+        progress.Show("vexlo-cli: lines done: " + std::to_string(++answered));
+      },
+      [] { std::cout.flush(); });
+  if (reader.Failed()) {
+    progress.Erase();
+    ReportUnreadable(file);
+    return kExitBadInput;
+  }
   return status;
 }
 

@@ -30,8 +30,56 @@ HintSession::HintSession(hints::HintEngine& engine, HintWiring wiring, SearchNot
 void HintSession::Wire() {
   engine_.SetBoard(wiring_.board);
   engine_.SetPencilAndPaper(wiring_.pencilAndPaper);
-  engine_.SetTextLookup(wiring_.langText);
-  engine_.SetRecordStep(wiring_.recordStep);
+}
+
+BoardCell& HintSession::CellOf(int k) {
+  return wiring_.board->cell(hints::RowOf(k) + 1, hints::BoardColOfPos(hints::PosOf(k)));
+}
+
+// The engine's grid onto the board: open cells take their candidates (not in "Pencil and
+// Paper", where the player's marks stay the player's), big numbers their captions.
+void HintSession::WriteGridToBoard() {
+  GameBoard& board = *wiring_.board;
+  if (!wiring_.pencilAndPaper) {
+    for (int k = 0; k < hints::kCells; ++k) {
+      BoardCell& cell = CellOf(k);
+      if (engine_.candidates[k] == 0 || cell.state != CellState::Open) continue;
+      cell.digits = hints::DigitsPlain(engine_.candidates[k]);
+      cell.ShowCandidatePanels();
+    }
+  }
+  for (int row = 1; row <= 9; ++row) {
+    for (int col = 1; col <= 9; ++col) {
+      BoardCell& cell = board.cell(row, col);
+      if (cell.state != CellState::BigNumber) continue;
+      cell.caption = cell.digits;
+      cell.HidePanels();
+      cell.fontSize = board.bigNumberFontSize;
+      cell.fontColor = board.bigNumberFontColor;
+    }
+  }
+  board.Touch();
+}
+
+void HintSession::CarryOutRemovals() {
+  if (wiring_.board != nullptr) WriteGridToBoard();
+  engine_.hintPending = false;
+  if (wiring_.recordStep) wiring_.recordStep();
+}
+
+void HintSession::CarryOutPlacement() {
+  const int d = engine_.pendingDigit;
+  const int k = engine_.pendingCell;
+  engine_.Place(d, k);
+  if (wiring_.board != nullptr) {
+    BoardCell& cell = CellOf(k);
+    cell.digits = std::string(1, static_cast<char>('0' + d));
+    cell.state = CellState::BigNumber;
+  }
+  engine_.ShowHint(std::string());
+  CarryOutRemovals();
+  engine_.ClearHighlight();
+  engine_.pendingPlacement = false;
 }
 
 std::string HintSession::Text(std::string_view key) const {
@@ -65,12 +113,20 @@ void HintSession::Restart(HintWiring wiring) {
 }
 
 void HintSession::Step() {
+  if (engine_.hintPending) {
+    // The shown finding's removals go onto the board; that is the whole step.
+    engine_.ClearHighlight();
+    engine_.ShowHint(std::string());
+    CarryOutRemovals();
+    Remember();
+    return;
+  }
   // Only a search takes time; carrying out a shown finding does not announce itself.
-  if (!engine_.hintPending && beforeSearch_) {
+  if (beforeSearch_) {
     engine_.ClearHighlight();
     beforeSearch_(Text("frmsolover.thinking"));
   }
-  if (!engine_.hintPending && wiring_.board != nullptr) {
+  if (wiring_.board != nullptr) {
     // No technique builds on a board that is already wrong.
     if (ShowMistake()) return;
     if (wiring_.pencilAndPaper && ShowMarksGap(WrongLoneMarks(*wiring_.board, wiring_.solution))) {
@@ -181,10 +237,7 @@ void HintSession::Advance() {
     return;
   }
   if (engine_.pendingPlacement) {
-    engine_.PlaceOnBoard(engine_.pendingDigit, engine_.pendingCell);
-    engine_.ClearHighlight();
-    engine_.pendingPlacement = false;
-    if (wiring_.recordStep) wiring_.recordStep();
+    CarryOutPlacement();
     Remember();
     return;
   }

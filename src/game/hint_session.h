@@ -75,6 +75,11 @@ class HintSession {
   // A board without a solution: where it breaks. `searched`: the engine has just ended.
   bool ShowDeadEnd(bool searched);
   bool LoneMarksBlock() const;
+  // Carrying a shown finding out on the player's board, and in the engine's grid.
+  BoardCell& CellOf(int k);
+  void WriteGridToBoard();
+  void CarryOutRemovals();
+  void CarryOutPlacement();
   std::string Text(std::string_view key) const;
 
   hints::HintEngine& engine_;

@@ -38,16 +38,18 @@ bool AdvancedFinding::Empty() const {
   return true;
 }
 
-bool AdvancedFinding::Report(HintEngine& engine, FindingKind kind, Phrase phrase,
+bool AdvancedFinding::Report(FinderContext& context, std::string_view technique, Phrase phrase,
                              std::vector<HintMessage> parts) {
   if (Empty()) return false;
-  engine.ClearHighlight();
-  base_.ForEach([&](int k) { engine.Highlight(k, colors::kAqua); });
-  key_.ForEach([&](int k) { engine.Highlight(k, colors::kFuchsia); });
+  Finding finding(technique);
+  base_.ForEach([&](int k) { finding.Mark(k, CellRole::Base); });
+  key_.ForEach([&](int k) { finding.Mark(k, CellRole::Key); });
   if (placedCell_ >= 0) {
+    finding.placement = CandidateRef{placedCell_, placedDigit_};
     parts.push_back(
         Say(Phrase::MustBe, {Lit(CellName(placedCell_)), Lit(DigitText(placedDigit_))}));
   } else {
+    finding.removals = removals_;
     std::vector<HintMessage> each;
     for (int d = 1; d <= 9; ++d) {
       if (removals_[d - 1].Empty()) continue;
@@ -55,17 +57,9 @@ bool AdvancedFinding::Report(HintEngine& engine, FindingKind kind, Phrase phrase
     }
     parts.push_back(Joined(std::move(each)));
   }
-  engine.ShowHint(Say(phrase, std::move(parts)));
-  engine.CountFinding(kind);
-  if (placedCell_ >= 0) {
-    engine.SetPendingPlacement(placedDigit_, placedCell_);
-  } else {
-    for (int d = 1; d <= 9; ++d) {
-      removals_[d - 1].ForEach(
-          [&](int k) { engine.candidates[k] &= static_cast<Mask>(~DigitBit(d)); });
-    }
-  }
-  return true;
+  finding.text = Say(phrase, std::move(parts));
+  finding.chain = std::move(chain_);
+  return context.Offer(std::move(finding));
 }
 
 }  // namespace vexlo::hints

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "hints/advanced_finding.h"
-#include "hints/advanced_techniques.h"
 #include "hints/chain_graph.h"
+#include "hints/finders.h"
 #include "hints/hint_text.h"
 
 namespace vexlo::hints {
@@ -25,8 +25,8 @@ struct Conclusion {
 
 class AicSearch {
  public:
-  AicSearch(HintEngine& engine, bool grouped)
-      : engine_(engine), graph_(engine.candidates, grouped), grouped_(grouped) {
+  AicSearch(FinderContext& context, bool grouped)
+      : context_(context), graph_(context.candidates, grouped), grouped_(grouped) {
     const std::size_t literals = 2 * static_cast<std::size_t>(graph_.Size());
     mark_.assign(literals, 0);
     parent_.assign(literals, -1);
@@ -88,7 +88,7 @@ class AicSearch {
   template <typename Visit>
   void ForEachRemoval(int x, int y, Visit visit) const {
     const ChainNode& a = graph_.Node(x);
-    const auto& cand = engine_.candidates;
+    const auto& cand = context_.candidates;
     graph_.SeenSameDigit(x).ForEach([&](int k) {
       if (graph_.WeakTo(y, k, a.digit)) visit(k, a.digit);
     });
@@ -101,7 +101,7 @@ class AicSearch {
 
   bool Report() {
     const std::vector<int>& path = best_.path;
-    AdvancedFinding finding(engine_);
+    AdvancedFinding finding(context_);
     const int x = best_.start;
     const int y = best_.end;
     if (x == y) {
@@ -119,11 +119,11 @@ class AicSearch {
         links.push_back({Candidates(path[i]), Candidates(path[i + 1]), i % 2 == 0});
     }
     finding.Key(graph_.Node(x).cells | graph_.Node(y).cells);
-    engine_.SetChain(std::move(links));
+    finding.Chain(std::move(links));
     HintMessage name = Say(x == y ? Phrase::NiceLoopName : NameOf(path));
     if (usesGroup) name = Say(Phrase::GroupedName, {std::move(name)});
-    return finding.Report(engine_, grouped_ ? FindingKind::GroupedAic : FindingKind::Aic,
-                          Phrase::Chain, {std::move(name), Lit(ChainText(path))});
+    return finding.Report(context_, grouped_ ? "grouped-aic" : "aic", Phrase::Chain,
+                          {std::move(name), Lit(ChainText(path))});
   }
 
   std::vector<CandidateRef> Candidates(int n) const {
@@ -166,7 +166,7 @@ class AicSearch {
     return text;
   }
 
-  HintEngine& engine_;
+  FinderContext& context_;
   ChainGraph graph_;
   bool grouped_;
   std::vector<std::uint32_t> mark_;
@@ -179,8 +179,8 @@ class AicSearch {
 
 }  // namespace
 
-bool AlternatingChain(HintEngine& engine) { return AicSearch(engine, false).Run(); }
+void FindAlternatingChains(FinderContext& context) { AicSearch(context, false).Run(); }
 
-bool GroupedAlternatingChain(HintEngine& engine) { return AicSearch(engine, true).Run(); }
+void FindGroupedAlternatingChains(FinderContext& context) { AicSearch(context, true).Run(); }
 
 }  // namespace vexlo::hints

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "hints/advanced_finding.h"
-#include "hints/advanced_techniques.h"
 #include "hints/almost_locked_sets.h"
+#include "hints/finders.h"
 #include "hints/hint_text.h"
 #include "hints/unit_tables.h"
 
@@ -28,10 +28,10 @@ struct Link {
 
 class AlsSearch {
  public:
-  explicit AlsSearch(HintEngine& engine)
-      : engine_(engine),
-        map_(engine.candidates),
-        sets_(FindAlmostLockedSets(engine.candidates, kMaxSetCells)) {
+  explicit AlsSearch(FinderContext& context)
+      : context_(context),
+        map_(context.candidates),
+        sets_(FindAlmostLockedSets(context.candidates, kMaxSetCells)) {
     links_.resize(sets_.size());
     for (std::size_t i = 0; i < sets_.size(); ++i) {
       for (std::size_t j = i + 1; j < sets_.size(); ++j) {
@@ -52,7 +52,7 @@ class AlsSearch {
         if (b < static_cast<int>(a)) continue;
         const int size = Size(static_cast<int>(a)) + Size(b);
         if (size >= bestSize) continue;
-        AdvancedFinding probe(engine_);
+        AdvancedFinding probe(context_);
         RemoveXz(probe, static_cast<int>(a), b, link.commons);
         if (probe.Empty()) continue;
         bestA = static_cast<int>(a);
@@ -62,12 +62,11 @@ class AlsSearch {
     }
     if (bestA < 0) return false;
     const Mask commons = RestrictedCommons(sets_[bestA], sets_[bestB]);
-    AdvancedFinding finding(engine_);
+    AdvancedFinding finding(context_);
     RemoveXz(finding, bestA, bestB, commons);
     finding.Base(sets_[bestA].cells | sets_[bestB].cells);
     return finding.Report(
-        engine_, FindingKind::AlsXz,
-        BitCount(commons) == 1 ? Phrase::AlsXz : Phrase::AlsXzDoublyLinked,
+        context_, "als-xz", BitCount(commons) == 1 ? Phrase::AlsXz : Phrase::AlsXzDoublyLinked,
         {Lit(CellNames(sets_[bestA].cells)), Lit(DigitsComma(sets_[bestA].digits)),
          Lit(CellNames(sets_[bestB].cells)), Lit(DigitsComma(sets_[bestB].digits)),
          Lit(DigitsComma(commons))});
@@ -89,7 +88,7 @@ class AlsSearch {
             if (!Holds(around[i].commons, x)) continue;
             for (int y = 1; y <= 9; ++y) {
               if (y == x || !Holds(around[j].commons, y)) continue;
-              AdvancedFinding probe(engine_);
+              AdvancedFinding probe(context_);
               RemoveZ(probe, a, b, static_cast<Mask>(DigitBit(x) | DigitBit(y)));
               if (probe.Empty()) continue;
               bestA = a, bestB = b, bestC = static_cast<int>(c), bestSize = size;
@@ -100,12 +99,12 @@ class AlsSearch {
       }
     }
     if (bestA < 0) return false;
-    AdvancedFinding finding(engine_);
+    AdvancedFinding finding(context_);
     RemoveZ(finding, bestA, bestB, static_cast<Mask>(bestX | bestY));
     finding.Base(sets_[bestA].cells | sets_[bestB].cells);
     finding.Key(sets_[bestC].cells);
     return finding.Report(
-        engine_, FindingKind::AlsXYWing, Phrase::AlsXYWing,
+        context_, "als-xy-wing", Phrase::AlsXYWing,
         {Lit(CellNames(sets_[bestA].cells)), Lit(DigitsComma(sets_[bestA].digits)),
          Lit(CellNames(sets_[bestB].cells)), Lit(DigitsComma(sets_[bestB].digits)),
          Lit(CellNames(sets_[bestC].cells)), Lit(DigitsComma(sets_[bestC].digits)),
@@ -142,7 +141,7 @@ class AlsSearch {
     }
   }
 
-  HintEngine& engine_;
+  FinderContext& context_;
   DigitMap map_;
   std::vector<AlmostLockedSet> sets_;
   std::vector<std::vector<Link>> links_;
@@ -150,13 +149,9 @@ class AlsSearch {
 
 }  // namespace
 
-bool AlsXz(HintEngine& engine) { return AlsSearch(engine).Xz(); }
-
-bool AlsXYWing(HintEngine& engine) { return AlsSearch(engine).XyWing(); }
-
-bool AlmostLockedSetChains(HintEngine& engine) {
-  AlsSearch search(engine);
-  return search.Xz() || search.XyWing();
+void FindAlsChains(FinderContext& context) {
+  AlsSearch search(context);
+  if (!search.Xz()) search.XyWing();
 }
 
 }  // namespace vexlo::hints

@@ -16,12 +16,14 @@ namespace vexlo::hints {
 struct RatingStep {
   std::string text;  // the hint box after the step (a placement repeats its single's text)
   int score = 0;     // the score so far
+  std::string_view technique;  // the catalogue id of its finding; empty at the end
 };
 
 struct PuzzleRating {
   std::string puzzle;
   int score = 0;
-  std::array<int, kFindingKinds> findingCount{};
+  std::vector<int> techniqueCount;     // findings by catalogue row
+  int stuckCount = 0;                  // 1 when the run ended stuck
   EngineEnd end = EngineEnd::Running;  // how the run ended
   bool advanced = false;               // rated with the advanced stage
   int longestChain = 0;                // cells of the longest classic chain found
@@ -34,9 +36,17 @@ struct PuzzleRating {
 PuzzleRating RatePuzzle(HintEngine& engine, std::string_view puzzle,
                         const std::function<void(const HintEngine&)>& afterStep = {});
 PuzzleRating RatePuzzle(std::string_view puzzle);
+// The same from the grid that `load` puts into the freshly reset engine (a candidate grid);
+// `puzzle` is what the rating shows as its puzzle.
+PuzzleRating RateGrid(HintEngine& engine, std::string_view puzzle,
+                      const std::function<void(HintEngine&)>& load,
+                      const std::function<void(const HintEngine&)>& afterStep = {});
 
 // The report line: the puzzle, the score and the twelve classic finding counts, separated by
-// TAB; after an advanced rating the counts of the advanced kinds follow.
+// TAB; after an advanced rating the counts of the advanced techniques follow. Each count is
+// the sum over the catalogue rows of that rate field.
 std::string ReportLine(const PuzzleRating& rating);
+// The count fields of the report, all of them (the classic ones first).
+std::array<int, kAdvancedRateFields> RateCounts(const PuzzleRating& rating);
 
 }  // namespace vexlo::hints

@@ -4,14 +4,16 @@
 // solutions (a grave of pairs has an even number of them), so the cell is d.
 
 #include "hints/advanced_finding.h"
-#include "hints/advanced_techniques.h"
+#include "hints/finders.h"
 #include "hints/hint_text.h"
 #include "hints/unit_tables.h"
 
 namespace vexlo::hints {
 
-bool BugPlusOne(HintEngine& engine) {
-  const auto& cand = engine.candidates;
+namespace {
+
+bool BugPlusOne(FinderContext& context) {
+  const auto& cand = context.candidates;
   int odd = -1;
   for (int k = 0; k < kCells; ++k) {
     const int n = BitCount(cand[k]);
@@ -33,10 +35,14 @@ bool BugPlusOne(HintEngine& engine) {
       if (count != (third ? 3 : 2) && !(count == 0 && !third)) return false;
     }
   }
-  AdvancedFinding finding(engine);
+  AdvancedFinding finding(context);
   finding.Place(odd, digit);
   finding.Key(odd);
-  return finding.Report(engine, FindingKind::Bug1, Phrase::Bug, {Lit(CellName(odd))});
+  return finding.Report(context, "bug-plus-1", Phrase::Bug, {Lit(CellName(odd))});
 }
+
+}  // namespace
+
+void FindBugPlusOne(FinderContext& context) { BugPlusOne(context); }
 
 }  // namespace vexlo::hints

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "hints/hint_engine.h"
+#include "hints/finders.h"
 #include "hints/hint_text.h"
-#include "hints/techniques.h"
 
 namespace vexlo::hints {
 namespace {
@@ -27,7 +26,9 @@ int OtherDigit(Mask twoDigits, int d) {
 
 }  // namespace
 
-void Chains(HintEngine& engine) { engine.chainSearch().Run(engine); }
+void FindShortChains(FinderContext& context) { context.chains().Run(context, false); }
+
+void FindGeneralChains(FinderContext& context) { context.chains().Run(context, true); }
 
 void ChainSearch::ClearMarks() {
   for (auto& row : onMark_) row.fill(0);
@@ -63,37 +64,38 @@ void ChainSearch::BuildTables() {
   }
 }
 
-void ChainSearch::Run(HintEngine& engine) {
-  engine_ = &engine;
-  cand_ = engine.candidates.data();
+bool ChainSearch::Done() const { return context_->Done(); }
+
+void ChainSearch::Run(FinderContext& context, bool general) {
+  context_ = &context;
+  cand_ = context.candidates.data();
   BuildTables();
-  if (!RunPhase(false)) RunPhase(true);
+  RunPhase(general);
 }
 
-// One phase under limits 3, 4, ... until no search was cut; true when a finding was made.
-bool ChainSearch::RunPhase(bool general) {
-  HintEngine& engine = *engine_;
+// One phase under limits 3, 4, ... until a finding is made or no search was cut.
+void ChainSearch::RunPhase(bool general) {
   for (limit_ = 3;; ++limit_) {
     depthLimitHit_ = false;
-    for (int k = 0; k < kCells && engine.searching; ++k) {
+    for (int k = 0; k < kCells && !Done(); ++k) {
       const Mask m = cand_[k];
       if (general) {
-        for (int d = 9; d >= 1 && engine.searching; --d) {
+        for (int d = 9; d >= 1 && !Done(); --d) {
           if (Holds(m, d)) Start(k, d, ChainKind::General);
         }
         continue;
       }
       if (BitCount(m) == 2) {
         Start(k, LowestDigit(m), ChainKind::Bivalue);
-        if (engine.searching) Start(k, OtherDigit(m, LowestDigit(m)), ChainKind::Bivalue);
+        if (!Done()) Start(k, OtherDigit(m, LowestDigit(m)), ChainKind::Bivalue);
       }
-      for (int d = 1; d <= 9 && engine.searching; ++d) {
+      for (int d = 1; d <= 9 && !Done(); ++d) {
         if (Holds(m, d)) Start(k, d, ChainKind::SingleDigit);
       }
     }
-    if (!engine.searching) return true;
+    if (Done()) return;
     // The path holds kMaxCells cells: past that the phase ends as if nothing had been cut.
-    if (!depthLimitHit_ || limit_ == kMaxCells) return false;
+    if (!depthLimitHit_ || limit_ == kMaxCells) return;
   }
 }
 
@@ -115,7 +117,7 @@ void ChainSearch::VisitOff(int k, int d, int depth) {
   if (kind_ != ChainKind::Bivalue) {
     // k is not d: its only partner in a unit must be d.
     const auto& partners = strong_[di][k];
-    for (int i = 0, n = strongCount_[di][k]; i < n && engine_->searching; ++i) {
+    for (int i = 0, n = strongCount_[di][k]; i < n && !Done(); ++i) {
       const int q = partners[i];
       if (onMark_[di][q] == stamp_) continue;
       if (depth >= limit_) {
@@ -127,7 +129,7 @@ void ChainSearch::VisitOff(int k, int d, int depth) {
     }
   }
   // A two-candidate cell that is not d is its other digit.
-  if (kind_ != ChainKind::SingleDigit && engine_->searching && BitCount(cand_[k]) == 2 &&
+  if (kind_ != ChainKind::SingleDigit && !Done() && BitCount(cand_[k]) == 2 &&
       onMark_[di][k] != stamp_) {
     VisitOn(k, OtherDigit(cand_[k], d), depth);
   }
@@ -140,7 +142,7 @@ void ChainSearch::VisitOn(int k, int d, int depth) {
   if (depth == limit_ && depthLimitHit_) return;
   // k is d: no peer of k is d.
   const auto& peers = weak_[di][k];
-  for (int i = 0, n = weakCount_[di][k]; i < n && engine_->searching; ++i) {
+  for (int i = 0, n = weakCount_[di][k]; i < n && !Done(); ++i) {
     const int q = peers[i];
     if (offMark_[di][q] == stamp_) continue;
     if (kind_ == ChainKind::Bivalue && BitCount(cand_[q]) != 2) continue;
@@ -153,7 +155,7 @@ void ChainSearch::VisitOn(int k, int d, int depth) {
   }
   if (kind_ != ChainKind::General) return;
   // k is d: it is no other digit.
-  for (int e = 1; e <= 9 && engine_->searching; ++e) {
+  for (int e = 1; e <= 9 && !Done(); ++e) {
     if (e != d && Holds(cand_[k], e) && offMark_[e - 1][k] != stamp_) VisitOff(k, e, depth);
   }
 }
@@ -164,7 +166,9 @@ void ChainSearch::Conclude(int depth) {
   const int d = digit_;
   const CellSet common = kPeers.set[s] & kPeers.set[e] & holders_[d - 1];
   if (common.Empty()) return;
-  HintEngine& engine = *engine_;
+  static constexpr std::string_view kIds[3] = {"single-digit-chain", "bivalue-chain",
+                                               "general-chain"};
+  Finding finding(kIds[static_cast<int>(kind_)]);
   // The text lists the chain from its last pass through S up to its first reach of E.
   int from = 0;
   for (int i = 0; i < depth - 1; ++i) {
@@ -172,30 +176,24 @@ void ChainSearch::Conclude(int depth) {
   }
   int to = from + 1;
   while (path_[to] != e) ++to;
-  engine.AddCell(CellName(s));
-  engine.Highlight(s, colors::kFuchsia);
+  std::string cellList = CellName(s);
+  finding.Mark(s, CellRole::Key);
   for (int i = from + 1; i < to; ++i) {
-    engine.AddCell(CellName(path_[i]));
-    engine.Highlight(path_[i], colors::kAqua);
+    cellList += ", " + CellName(path_[i]);
+    finding.Mark(path_[i], CellRole::Base);
   }
-  engine.AddCell(CellName(e));
-  engine.Highlight(e, colors::kFuchsia);
-  engine.SetChainCells(to - from + 1);
-  static constexpr FindingKind kFinding[3] = {FindingKind::SingleDigitChain,
-                                              FindingKind::BivalueChain, FindingKind::GeneralChain};
-  HintMessage cells = Lit(engine.TakeCellList());
-  engine.ShowHint(
+  cellList += ", " + CellName(e);
+  finding.Mark(e, CellRole::Key);
+  finding.chainCells = to - from + 1;
+  HintMessage cells = Lit(std::move(cellList));
+  finding.text =
       kind_ == ChainKind::SingleDigit
           ? Say(Phrase::SingleDigitChain,
                 {Lit(DigitText(d)), std::move(cells), Lit(CellName(e)), Lit(CellName(s))})
           : Say(kind_ == ChainKind::Bivalue ? Phrase::BivalueChain : Phrase::GeneralChain,
-                {std::move(cells), Lit(CellName(e)), Lit(CellName(s)), Lit(DigitText(d))}));
-  engine.CountFinding(kFinding[static_cast<int>(kind_)]);
-  for (int c : kPeers.list[s]) {
-    if (ArePeers(c, e) && Holds(cand_[c], d))
-      engine.candidates[c] &= static_cast<Mask>(~DigitBit(d));
-  }
-  engine.searching = false;
+                {std::move(cells), Lit(CellName(e)), Lit(CellName(s)), Lit(DigitText(d))});
+  common.ForEach([&](int c) { finding.Remove(c, d); });
+  context_->Offer(std::move(finding));
 }
 
 }  // namespace vexlo::hints

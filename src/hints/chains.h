@@ -8,11 +8,11 @@
 #include <array>
 #include <cstdint>
 
-#include "hints/engine_grid.h"
+#include "hints/finder_context.h"
 
 namespace vexlo::hints {
 
-class HintEngine;
+class FinderContext;
 
 enum class ChainKind : int { SingleDigit = 0, Bivalue = 1, General = 2 };
 
@@ -22,15 +22,16 @@ class ChainSearch {
 
   // Forgets every visit mark (when the hint window opens).
   void ClearMarks();
-  // The chain stage of the driver.
-  void Run(HintEngine& engine);
+  // Single-digit and bivalue chains together, or general chains, under growing limits.
+  void Run(FinderContext& context, bool general);
 
  private:
   using DigitTable = std::array<std::array<std::uint8_t, kCells>, 9>;  // [d - 1][k]
   using StampTable = std::array<std::array<std::uint32_t, kCells>, 9>;
 
   void BuildTables();
-  bool RunPhase(bool general);
+  void RunPhase(bool general);
+  bool Done() const;
   void Start(int s, int d, ChainKind kind);
   void VisitOff(int k, int d, int depth);
   void VisitOn(int k, int d, int depth);
@@ -48,7 +49,7 @@ class ChainSearch {
   std::uint32_t stamp_ = 0;
 
   // The current search.
-  HintEngine* engine_ = nullptr;
+  FinderContext* context_ = nullptr;
   const Mask* cand_ = nullptr;
   int start_ = 0;
   int digit_ = 0;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "hints/advanced_finding.h"
-#include "hints/advanced_techniques.h"
+#include "hints/finders.h"
 #include "hints/hint_text.h"
 #include "hints/unit_tables.h"
 
@@ -61,8 +61,8 @@ constexpr unsigned kColumnsOfStack[3] = {0x049, 0x092, 0x124};
 
 class FishSearch {
  public:
-  FishSearch(HintEngine& engine, int size)
-      : engine_(engine), map_(engine.candidates), size_(size) {}
+  FishSearch(FinderContext& context, int size)
+      : context_(context), map_(context.candidates), size_(size) {}
 
   bool Run(bool finned) {
     for (int d = 1; d <= 9; ++d) {
@@ -147,17 +147,16 @@ class FishSearch {
     const CellSet fins = baseCells - coverCells;
     const CellSet targets = (coverCells - baseCells) & SeenByAll(fins);
     if (targets.Empty()) return false;
-    AdvancedFinding finding(engine_);
+    AdvancedFinding finding(context_);
     finding.Base(baseCells - fins);
     finding.Key(fins);
     finding.Remove(targets, d);
     HintMessage baseNames = LineNames(bases, rows);
     HintMessage coverNames = LineNames(covers, !rows);
     if (fins.Empty()) {
-      static constexpr FindingKind kKinds[] = {FindingKind::XWing, FindingKind::Swordfish,
-                                               FindingKind::Jellyfish};
+      static constexpr std::string_view kIds[] = {"x-wing", "swordfish", "jellyfish"};
       return finding.Report(
-          engine_, kKinds[size_ - 2], Phrase::Fish,
+          context_, kIds[size_ - 2], Phrase::Fish,
           {FishName(size_), Lit(DigitText(d)), std::move(baseNames), std::move(coverNames)});
     }
     // Sashimi: some base line holds a single cover cell.
@@ -167,13 +166,15 @@ class FishSearch {
         sashimi = sashimi || (map_.InUnit(d, rows ? line : 9 + line) & coverCells).Count() == 1;
       }
     }
+    static constexpr std::string_view kFinnedIds[] = {"finned-x-wing", "finned-swordfish",
+                                                      "finned-jellyfish"};
     return finding.Report(
-        engine_, FindingKind::FinnedFish, Phrase::FinnedFish,
+        context_, kFinnedIds[size_ - 2], Phrase::FinnedFish,
         {Say(sashimi ? Phrase::SashimiName : Phrase::FinnedName, {FishName(size_)}),
          Lit(DigitText(d)), std::move(baseNames), std::move(coverNames), Lit(CellNames(fins))});
   }
 
-  HintEngine& engine_;
+  FinderContext& context_;
   DigitMap map_;
   int size_;
   std::array<CellSet, 9> baseLine_{};
@@ -183,8 +184,11 @@ class FishSearch {
 
 }  // namespace
 
-bool BasicFish(HintEngine& engine, int size) { return FishSearch(engine, size).Run(false); }
-
-bool FinnedFish(HintEngine& engine, int size) { return FishSearch(engine, size).Run(true); }
+void FindXWings(FinderContext& context) { FishSearch(context, 2).Run(false); }
+void FindSwordfish(FinderContext& context) { FishSearch(context, 3).Run(false); }
+void FindJellyfish(FinderContext& context) { FishSearch(context, 4).Run(false); }
+void FindFinnedXWings(FinderContext& context) { FishSearch(context, 2).Run(true); }
+void FindFinnedSwordfish(FinderContext& context) { FishSearch(context, 3).Run(true); }
+void FindFinnedJellyfish(FinderContext& context) { FishSearch(context, 4).Run(true); }
 
 }  // namespace vexlo::hints

@@ -6,10 +6,11 @@
 // A branch that breaks the grid cannot happen and is left out of the comparison.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hints/advanced_finding.h"
-#include "hints/advanced_techniques.h"
+#include "hints/finders.h"
 #include "hints/hint_text.h"
 #include "hints/propagation.h"
 #include "hints/unit_tables.h"
@@ -39,11 +40,11 @@ HintMessage WhatBreaks(const Propagation& p) {
 class NetSearch {
  public:
   // With `chains` the search uses single-premise steps only: forcing chains.
-  NetSearch(HintEngine& engine, bool chains)
-      : engine_(engine),
-        cand_(engine.candidates),
+  NetSearch(FinderContext& context, bool chains)
+      : context_(context),
+        cand_(context.candidates),
         outcomes_(kCells * 9),
-        kind_(chains ? FindingKind::ForcingChain : FindingKind::ForcingNet),
+        technique_(chains ? "forcing-chain" : "forcing-net"),
         name_(chains ? Phrase::ForcingChainName : Phrase::ForcingNetName) {
     const Propagator propagator(cand_, chains);
     for (int k = 0; k < kCells; ++k) {
@@ -67,13 +68,13 @@ class NetSearch {
     }
     if (bestCell < 0) return false;
     const Propagation& p = Outcome(bestCell, bestDigit);
-    AdvancedFinding finding(engine_);
+    AdvancedFinding finding(context_);
     finding.Remove(bestCell, bestDigit);
     finding.Key(bestCell);
     if (p.emptyCell >= 0) finding.Base(p.emptyCell);
     if (p.emptyUnit >= 0) finding.Base(Unit(p.emptyUnit).set);
     return finding.Report(
-        engine_, kind_, Phrase::ForcingContradiction,
+        context_, technique_, Phrase::ForcingContradiction,
         {Say(name_), Lit(CellName(bestCell)), Lit(DigitText(bestDigit)), WhatBreaks(p)});
   }
 
@@ -85,10 +86,10 @@ class NetSearch {
         for (int d = 1; d <= 9; ++d) {
           if (Holds(cand_[k], d)) branches.push_back(&Outcome(k, d));
         }
-        AdvancedFinding finding(engine_);
+        AdvancedFinding finding(context_);
         if (!Common(branches, finding)) continue;
         finding.Key(k);
-        return finding.Report(engine_, kind_, Phrase::CellForcing,
+        return finding.Report(context_, technique_, Phrase::CellForcing,
                               {Say(name_), Lit(CellName(k)), Lit(DigitsComma(cand_[k]))});
       }
     }
@@ -104,10 +105,10 @@ class NetSearch {
           if (places.Count() != size) continue;
           std::vector<const Propagation*> branches;
           places.ForEach([&](int k) { branches.push_back(&Outcome(k, d)); });
-          AdvancedFinding finding(engine_);
+          AdvancedFinding finding(context_);
           if (!Common(branches, finding)) continue;
           finding.Key(places);
-          return finding.Report(engine_, kind_, Phrase::UnitForcing,
+          return finding.Report(context_, technique_, Phrase::UnitForcing,
                                 {Say(name_), Lit(CellNames(places)), Lit(DigitText(d))});
         }
       }
@@ -146,10 +147,10 @@ class NetSearch {
     return !finding.Empty();
   }
 
-  HintEngine& engine_;
+  FinderContext& context_;
   const std::array<Mask, kCells>& cand_;
   std::vector<Propagation> outcomes_;
-  FindingKind kind_;
+  std::string_view technique_;
   Phrase name_;
 };
 
@@ -194,11 +195,11 @@ bool CaseBreaks(const std::array<Mask, kCells>& grid, int k, int d, long& budget
 
 }  // namespace
 
-bool NestedForcingNet(HintEngine& engine) {
+void FindNestedForcingNets(FinderContext& context) {
   // Enough for the hardest known puzzles in a fraction of a second; beyond it the engine is
   // stuck rather than slow.
   long budget = 150000;
-  const auto& cand = engine.candidates;
+  const auto& cand = context.candidates;
   for (int size = 2; size <= 9; ++size) {
     for (int k = 0; k < kCells; ++k) {
       if (BitCount(cand[k]) != size) continue;
@@ -206,29 +207,30 @@ bool NestedForcingNet(HintEngine& engine) {
         if (!Holds(cand[k], d)) continue;
         Propagation broken;
         if (!CaseBreaks(cand, k, d, budget, broken)) {
-          if (budget < 0) return false;
+          if (budget < 0) return;
           continue;
         }
-        AdvancedFinding finding(engine);
+        AdvancedFinding finding(context);
         finding.Remove(k, d);
         finding.Key(k);
-        return finding.Report(engine, FindingKind::NestedForcingNet, Phrase::NestedContradiction,
-                              {Say(Phrase::NestedForcingNetName), Lit(CellName(k)),
-                               Lit(DigitText(d)), WhatBreaks(broken)});
+        if (finding.Report(context, "nested-forcing-net", Phrase::NestedContradiction,
+                           {Say(Phrase::NestedForcingNetName), Lit(CellName(k)), Lit(DigitText(d)),
+                            WhatBreaks(broken)})) {
+          return;
+        }
       }
     }
   }
-  return false;
 }
 
-bool ForcingChain(HintEngine& engine) {
-  NetSearch search(engine, true);
-  return search.Contradiction() || search.Cells() || search.Units();
+void FindForcingChains(FinderContext& context) {
+  NetSearch search(context, true);
+  if (!search.Contradiction() && !search.Cells()) search.Units();
 }
 
-bool ForcingNet(HintEngine& engine) {
-  NetSearch search(engine, false);
-  return search.Contradiction() || search.Cells() || search.Units();
+void FindForcingNets(FinderContext& context) {
+  NetSearch search(context, false);
+  if (!search.Contradiction() && !search.Cells()) search.Units();
 }
 
 }  // namespace vexlo::hints

@@ -5,20 +5,11 @@
 #include "board/game_board.h"
 #include "hints/chains.h"
 #include "hints/hint_text.h"
-#include "hints/techniques.h"
 
 namespace vexlo::hints {
 namespace {
 
-constexpr std::array<int, kFindingKinds> kPoints = {
-    1,   10,  5,   20,  40,  30, 50, 50,  250, 50, 100, 800,  // classic
-    60,  70,  70,  80,  90,  90, 90, 100, 100,                // fish, wings, single-digit patterns
-    80,  90,  100, 110, 100,                                  // unique rectangles, BUG+1
-    130, 140,                                                 // jellyfish, finned fish
-    160, 200, 220, 250, 300,                                  // chains, Sue de Coq, ALS
-    450, 650, 900};                                           // forcing chains and nets
-
-BoardCell& CellAt(GameBoard& board, int k) {
+const BoardCell& CellAt(const GameBoard& board, int k) {
   return board.cell(RowOf(k) + 1, BoardColOfPos(PosOf(k)));
 }
 
@@ -36,9 +27,9 @@ Mask MaskOfText(const std::string& text) {
   return m;
 }
 
-}  // namespace
+Color ColorOf(CellRole role) { return role == CellRole::Key ? colors::kFuchsia : colors::kAqua; }
 
-int FindingPoints(FindingKind kind) { return kPoints[static_cast<int>(kind)]; }
+}  // namespace
 
 std::string StuckText() { return EndText(EngineEnd::Stuck, Language::Chinese); }
 
@@ -56,7 +47,10 @@ std::string EndText(EngineEnd end, Language language) {
   return {};
 }
 
-HintEngine::HintEngine() : chains_(std::make_unique<ChainSearch>()) { ClearHighlight(); }
+HintEngine::HintEngine()
+    : techniqueCount(Catalogue().size(), 0), chains_(std::make_unique<ChainSearch>()) {
+  ClearHighlight();
+}
 HintEngine::~HintEngine() = default;
 
 void HintEngine::SetLanguage(Language language) {
@@ -69,16 +63,13 @@ void HintEngine::Reset() {
   needsLoad = true;
   pendingPlacement = false;
   hintPending = false;
-  cellList_.clear();
   endState = EngineEnd::Running;
   score = 0;
-  searching = false;
   chains_->ClearMarks();
 }
 
 void HintEngine::ResetGrid() {
   candidates.fill(kAllDigits);
-  boxLockMask.fill(kAllDigits);
   solvedCount = 0;
 }
 
@@ -114,86 +105,88 @@ void HintEngine::LoadPuzzle(std::string_view puzzle) {
   needsLoad = false;
 }
 
+void HintEngine::LoadCandidates(const std::array<Mask, kCells>& cells) {
+  ResetGrid();
+  auto given = [&cells](int k) {
+    return cells[9 * static_cast<std::size_t>(RowOf(k)) + BoardColOfPos(PosOf(k)) - 1];
+  };
+  for (int k = 0; k < kCells; ++k) candidates[k] = given(k);
+  for (int k = 0; k < kCells; ++k) {
+    if (BitCount(given(k)) != 1) continue;
+    // A single that an earlier one ruled out stays an empty cell: the grid has no solution.
+    if (const int d = LowestDigit(given(k)); Holds(candidates[k], d)) Place(d, k);
+  }
+  needsLoad = false;
+}
+
 void HintEngine::Place(int d, int k) {
   candidates[k] = 0;
   const Mask keep = static_cast<Mask>(~DigitBit(d));
   for (int q : kPeers.list[k]) candidates[q] &= keep;
-  boxLockMask[BoxOfIndex(k)] &= keep;
   ++solvedCount;
 }
 
-void HintEngine::PlaceOnBoard(int d, int k) {
-  Place(d, k);
-  if (board_ != nullptr) {
-    BoardCell& cell = CellAt(*board_, k);
-    cell.digits = std::string(1, static_cast<char>('0' + d));
-    cell.state = CellState::BigNumber;
+std::optional<Finding> HintEngine::Search() {
+  const TechniqueOrder order = advanced_ ? TechniqueOrder::Learning : TechniqueOrder::Classic;
+  int place = 0;
+  for (const Technique* next : InOrder(order)) {
+    // Rows of one place share their finder: it is called once for them.
+    if (PlaceIn(*next, order) == place) continue;
+    place = PlaceIn(*next, order);
+    // Beyond the classic techniques the grid must be whole: every open cell with a candidate.
+    if (next->classicPlace == 0 && AnyCellWithoutCandidates()) return std::nullopt;
+    FinderContext context(candidates, *chains_);
+    next->finder(context);
+    if (!context.findings().empty()) return std::move(context.findings().front());
   }
-  ShowHint(std::string());
-  ApplyToBoard();
-  searching = false;
-}
-
-void HintEngine::ApplyToBoard() {
-  if (board_ != nullptr) {
-    if (!pencilAndPaper_) {
-      for (int k = 0; k < kCells; ++k) {
-        BoardCell& cell = CellAt(*board_, k);
-        // Only open cells take candidate lists; a big number keeps its one-digit text.
-        if (candidates[k] == 0 || cell.state != CellState::Open) continue;
-        cell.digits = DigitsPlain(candidates[k]);
-        cell.ShowCandidatePanels();
-      }
-    }
-    for (int row = 1; row <= 9; ++row) {
-      for (int col = 1; col <= 9; ++col) {
-        BoardCell& cell = board_->cell(row, col);
-        if (cell.state != CellState::BigNumber) continue;
-        cell.caption = cell.digits;
-        cell.HidePanels();
-        cell.fontSize = board_->bigNumberFontSize;
-        cell.fontColor = board_->bigNumberFontColor;
-      }
-    }
-    board_->Touch();
-  }
-  hintPending = false;
+  return std::nullopt;
 }
 
 void HintEngine::FindNextHint() {
   if (needsLoad) LoadFromBoard();
-  if (hintPending) {
-    ApplyToBoard();
-    if (recordStep_) recordStep_();
-    return;
-  }
-  searching = true;
+  hintPending = false;
   detail_ = {};
-  const std::array<Mask, kCells> before = candidates;
-  if (searching) HiddenSingles(*this);
-  if (searching) NakedSingles(*this);
-  if (searching) LockedCandidates(*this);
-  for (int size = 2; size <= 4 && searching; ++size) Subsets(*this, size);
-  if (searching) UniqueRectangles(*this);
-  if (searching) Chains(*this);
-  if (searching && advanced_ && !AnyCellWithoutCandidates()) AdvancedStage(*this);
-  if (!searching) {
-    hintPending = true;
-    NoteRemovals(before);
-  }
-  SettleEndState();
+  std::optional<Finding> finding = Search();
+  if (finding) CarryOut(*finding);
+  SettleEndState(finding.has_value());
 }
 
-void HintEngine::SettleEndState() {
+void HintEngine::CarryOut(const Finding& finding) {
+  const Technique* technique = TechniqueById(finding.technique);
+  ClearHighlight();
+  for (const MarkedCell& marked : finding.cells) Highlight(marked.cell, ColorOf(marked.role));
+  ShowHint(finding.text);
+  score += technique->points;
+  ++techniqueCount[IndexOf(*technique)];
+  if (finding.placement) {
+    pendingPlacement = true;
+    pendingDigit = finding.placement->digit;
+    pendingCell = finding.placement->cell;
+  }
+  for (int k = 0; k < kCells; ++k) {
+    for (int d = 1; d <= 9; ++d) {
+      if (!finding.removals[d - 1].Contains(k) || !Holds(candidates[k], d)) continue;
+      candidates[k] &= static_cast<Mask>(~DigitBit(d));
+      detail_.removed.push_back({k, d});
+    }
+  }
+  detail_.technique = technique;
+  detail_.chain = finding.chain;
+  detail_.chainCells = finding.chainCells;
+  hintPending = true;
+}
+
+void HintEngine::SettleEndState(bool found) {
   if (solvedCount == kCells) {
     ShowHint(Say(Phrase::Solved));
     endState = EngineEnd::Solved;
     return;
   }
-  if (!searching) return;
+  if (found) return;
   if (!AnyCellWithoutCandidates()) {
     ShowHint(Say(Phrase::Stuck));
-    CountFinding(FindingKind::Stuck);
+    score += kStuckPoints;
+    ++stuckCount;
     endState = EngineEnd::Stuck;
   } else {
     ShowHint(Say(Phrase::NoSolution));
@@ -207,53 +200,15 @@ bool HintEngine::AnyCellWithoutCandidates() const {
   return withCandidates + solvedCount != kCells;
 }
 
-void HintEngine::NoteRemovals(const std::array<Mask, kCells>& before) {
-  for (int k = 0; k < kCells; ++k) {
-    const Mask lost = static_cast<Mask>(before[k] & ~candidates[k]);
-    for (int d = 1; d <= 9; ++d) {
-      if (Holds(lost, d)) detail_.removed.push_back({k, d});
-    }
-  }
-}
-
 void HintEngine::NextStep() {
   ClearHighlight();
-  if (hintPending) {
-    ShowHint(std::string());
-  } else {
-    ShowHint(langText_ ? langText_("frmsolover.thinking") : std::string());
-  }
+  ShowHint(std::string());
   FindNextHint();
 }
 
 void HintEngine::ShowHint(HintMessage message) {
   message_ = std::move(message);
   hintText_ = Render(message_, language_);
-  searching = false;
-}
-
-void HintEngine::SetPendingPlacement(int d, int k) {
-  pendingPlacement = true;
-  pendingDigit = d;
-  pendingCell = k;
-}
-
-HintMessage HintEngine::MarkUnit(int first, int step) {
-  ClearHighlight();
-  for (int i = 0; i < 9; ++i) Highlight(first + i * step, colors::kAqua);
-  return UnitPhrase(first, step);
-}
-
-void HintEngine::AddCell(const std::string& item) {
-  if (!cellList_.empty()) cellList_ += ", ";
-  cellList_ += item;
-}
-
-std::string HintEngine::TakeCellList() { return std::exchange(cellList_, {}); }
-
-void HintEngine::CountFinding(FindingKind kind) {
-  score += FindingPoints(kind);
-  ++findingCount[static_cast<int>(kind)];
 }
 
 }  // namespace vexlo::hints

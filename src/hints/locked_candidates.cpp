@@ -4,9 +4,8 @@
 #include <array>
 #include <string>
 
-#include "hints/hint_engine.h"
+#include "hints/finders.h"
 #include "hints/hint_text.h"
-#include "hints/techniques.h"
 
 namespace vexlo::hints {
 namespace {
@@ -35,50 +34,47 @@ void ForEachRest(const Segment& seg, bool lineSide, Visit visit) {
   }
 }
 
-Mask UnionOfRest(const HintEngine& engine, const Segment& seg, bool lineSide) {
+Mask UnionOfRest(const CandidateGrid& cand, const Segment& seg, bool lineSide) {
   Mask m = 0;
-  ForEachRest(seg, lineSide, [&](int k) { m |= engine.candidates[k]; });
+  ForEachRest(seg, lineSide, [&](int k) { m |= cand[k]; });
   return m;
 }
 
-// Removes d from both rests; true when some cell lost it.
-bool RemoveFromRests(HintEngine& engine, const Segment& seg, int d) {
-  bool removed = false;
-  const auto remove = [&](int k) {
-    if (!Holds(engine.candidates[k], d)) return;
-    engine.candidates[k] &= static_cast<Mask>(~DigitBit(d));
-    engine.searching = false;
-    removed = true;
-  };
-  ForEachRest(seg, true, remove);
-  ForEachRest(seg, false, remove);
-  return removed;
-}
-
-void ExamineSegment(HintEngine& engine, const Segment& seg) {
+// True when the search may stop. A digit locked in a segment with nothing left to remove
+// needs no memory: the singles, always tried first, settle every case it could come back in.
+bool ExamineSegment(FinderContext& context, const Segment& seg) {
+  const CandidateGrid& cand = context.candidates;
   Mask inSegment = 0;
-  for (int k : seg.cells) inSegment |= engine.candidates[k];
-  const Mask lineRest = UnionOfRest(engine, seg, true);
-  const Mask boxRest = UnionOfRest(engine, seg, false);
-  const Mask found =
-      engine.boxLockMask[seg.box] & inSegment & static_cast<Mask>(~(lineRest & boxRest));
-  for (int d = 1; d <= 9 && engine.searching; ++d) {
+  for (int k : seg.cells) inSegment |= cand[k];
+  const Mask lineRest = UnionOfRest(cand, seg, true);
+  const Mask boxRest = UnionOfRest(cand, seg, false);
+  const Mask found = inSegment & static_cast<Mask>(~(lineRest & boxRest));
+  for (int d = 1; d <= 9; ++d) {
     if (!Holds(found, d)) continue;
-    engine.boxLockMask[seg.box] &= static_cast<Mask>(~DigitBit(d));
-    if (!RemoveFromRests(engine, seg, d)) continue;
-    // Pointing: the box holds d only here, so the line lost it; else the reverse.
+    Finding finding("locked-candidates");
+    const auto remove = [&](int k) {
+      if (Holds(cand[k], d)) finding.Remove(k, d);
+    };
+    ForEachRest(seg, true, remove);
+    ForEachRest(seg, false, remove);
+    if (!finding.DoesSomething()) continue;
+    // Pointing: the box holds d only here, so the line loses it; else the reverse.
     const bool pointing = !Holds(boxRest, d);
-    HintMessage unit = pointing ? engine.MarkUnit(BoxFirst(seg.box), 3)
-                                : engine.MarkUnit(seg.lineFirst, seg.lineStep);
+    const int first = pointing ? BoxFirst(seg.box) : seg.lineFirst;
+    const int step = pointing ? 3 : seg.lineStep;
+    for (int i = 0; i < 9; ++i) finding.Mark(first + i * step, CellRole::Area);
+    std::string cells;
     for (int k : seg.cells) {
-      if (!Holds(engine.candidates[k], d)) continue;
-      engine.AddCell(CellName(k));
-      engine.Highlight(k, colors::kFuchsia);
+      if (!Holds(cand[k], d)) continue;
+      if (!cells.empty()) cells += ", ";
+      cells += CellName(k);
+      finding.Mark(k, CellRole::Key);
     }
-    engine.ShowHint(Say(Phrase::LockedCandidates,
-                        {std::move(unit), Lit(engine.TakeCellList()), Lit(DigitText(d))}));
-    engine.CountFinding(FindingKind::LockedCandidates);
+    finding.text = Say(Phrase::LockedCandidates,
+                       {UnitPhrase(first, step), Lit(std::move(cells)), Lit(DigitText(d))});
+    if (context.Offer(std::move(finding))) return true;
   }
+  return false;
 }
 
 Segment RowSegment(int band, int boxCol, int i) {
@@ -95,13 +91,14 @@ Segment ColumnSegment(int band, int boxCol, int i) {
 
 }  // namespace
 
-void LockedCandidates(HintEngine& engine) {
-  for (int boxCol = 0; boxCol < 3 && engine.searching; ++boxCol) {
-    for (int band = 0; band < 3 && engine.searching; ++band) {
-      if (engine.boxLockMask[3 * band + boxCol] == 0) continue;
-      for (int i = 0; i < 3 && engine.searching; ++i) {
-        ExamineSegment(engine, RowSegment(band, boxCol, i));
-        if (engine.searching) ExamineSegment(engine, ColumnSegment(band, boxCol, i));
+void FindLockedCandidates(FinderContext& context) {
+  for (int boxCol = 0; boxCol < 3; ++boxCol) {
+    for (int band = 0; band < 3; ++band) {
+      for (int i = 0; i < 3; ++i) {
+        if (ExamineSegment(context, RowSegment(band, boxCol, i)) ||
+            ExamineSegment(context, ColumnSegment(band, boxCol, i))) {
+          return;
+        }
       }
     }
   }

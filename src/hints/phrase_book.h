@@ -1,7 +1,8 @@
 #pragma once
-// Every sentence the hint engine says, in Chinese, English and Japanese. A phrase is a
-// pattern whose %1, %2, ... stand for its parts (names, digits, nested phrases); the Chinese
-// patterns are the engine's original texts.
+// Every sentence the hint engine says. A phrase is a pattern whose %1, %2, ... stand for its
+// parts (names, digits, nested phrases); the patterns are data, one file per language
+// (data/lang/hints_<code>.txt, "Key=pattern", "\n" for a line break), compiled into the
+// program. The Chinese patterns are the engine's original texts.
 
 #include <string_view>
 
@@ -9,106 +10,116 @@
 
 namespace vexlo::hints {
 
+// Every phrase of the book by its key in the data files (data/lang/hints_<code>.txt).
+#define VEXLO_HINT_PHRASES(X)                                                                    \
+  /* Units, as a finding's opening words. */                                                     \
+  X(InRow)                                                                                       \
+  X(InColumn)                                                                                    \
+  X(InBox)                                                                                       \
+  /* Classic findings. */                                                                        \
+  X(HiddenSingle)                                                                                \
+  X(NakedSingle)                                                                                 \
+  X(LockedCandidates)                                                                            \
+  X(NakedSubset)                                                                                 \
+  X(HiddenSubset)                                                                                \
+  X(RectangleOneCorner)                                                                          \
+  X(RectangleOneBox)                                                                             \
+  X(RectangleTwoBoxes)                                                                           \
+  X(SingleDigitChain)                                                                            \
+  X(BivalueChain)                                                                                \
+  X(GeneralChain)                                                                                \
+  /* End states. */                                                                              \
+  X(Solved)                                                                                      \
+  X(Stuck)                                                                                       \
+  X(NoSolution)                                                                                  \
+  /* What an advanced finding does: cells, digit. */                                             \
+  X(CannotBe)                                                                                    \
+  X(MustBe)                                                                                      \
+  /* Lists of units: the names run together ("A, E"). */                                         \
+  X(Rows)                                                                                        \
+  X(Columns)                                                                                     \
+  /* Fish: name; digit, base units, cover units, [fins,] result. */                              \
+  X(XWingName)                                                                                   \
+  X(SwordfishName)                                                                               \
+  X(JellyfishName)                                                                               \
+  X(FinnedName)  /* the fish's name */                                                           \
+  X(SashimiName) /* the fish's name */                                                           \
+  X(Fish)                                                                                        \
+  X(FinnedFish)                                                                                  \
+  /* Wings and single-digit patterns: name, the pattern's cells, the cells one of which holds */ \
+  /* the digit, the digit, result. */                                                            \
+  X(OneOf)                                                                                       \
+  X(XYWingName)                                                                                  \
+  X(XYZWingName)                                                                                 \
+  X(WWingName)                                                                                   \
+  X(SkyscraperName)                                                                              \
+  X(TwoStringKiteName)                                                                           \
+  X(TurbotFishName)                                                                              \
+  /* Empty rectangle: digit, box, the strong link's cells, result. */                            \
+  X(EmptyRectangle)                                                                              \
+  /* Unique rectangles: the name takes the type number; name, corners, then by phrase. */        \
+  X(RectangleName)                                                                               \
+  X(RectangleLocked) /* ... digit, the two corners that must hold it, result */                  \
+  X(RectangleSubset) /* ... corners with extra digits, the other cells, the subset's digits,     \
+                        result */                                                                \
+  X(HiddenRectangle) /* corners, the corner that loses, digit, result */                         \
+  X(Bug)             /* the cell with three candidates, result */                                \
+  /* Chains: name, the chain written out, result. */                                             \
+  X(Chain)                                                                                       \
+  X(XChainName)                                                                                  \
+  X(XYChainName)                                                                                 \
+  X(AicName)                                                                                     \
+  X(NiceLoopName)                                                                                \
+  X(GroupedName) /* the chain's name */                                                          \
+  /* Almost locked sets: cells (digits) of each set, the restricted common digits, result. */    \
+  X(AlsXz)                                                                                       \
+  X(AlsXzDoublyLinked)                                                                           \
+  X(AlsXYWing)                                                                                   \
+  /* Sue de Coq: cells (digits) of the box-line meeting, of the line, of the box, result. */     \
+  X(SueDeCoq)                                                                                    \
+  /* Forcing chains and nets: name, then by phrase. */                                           \
+  X(ForcingChainName)                                                                            \
+  X(ForcingNetName)                                                                              \
+  X(NestedForcingNetName)                                                                        \
+  X(ForcingContradiction) /* ... cell, digit, what goes wrong, result */                         \
+  X(NestedContradiction)  /* ... cell, digit, what goes wrong, result */                         \
+  X(CellForcing)          /* ... cell, its digits, result */                                     \
+  X(UnitForcing)          /* ... the digit's places, digit, result */                            \
+  X(NoCandidateLeft)      /* cell */                                                             \
+  X(NoPlaceLeft)          /* unit (as a noun), digit */                                          \
+  /* Units as nouns: row or column name, box. */                                                 \
+  X(RowNoun)                                                                                     \
+  X(ColumnNoun)                                                                                  \
+  X(BoxNoun)                                                                                     \
+  /* What the shown finding does, said under its text: digit, cells. */                          \
+  X(ResultRemoves)                                                                               \
+  X(ResultPlaces)                                                                                \
+  /* The player's mistakes, found before any technique: cell, digit. */                          \
+  X(WrongDigit)                                                                                  \
+  X(ImpossibleCandidate) /* cell, digit, the cell whose placed digit rules it out */             \
+  X(StruckCandidate)                                                                             \
+  X(ResultTakesOut) /* digit, cell */                                                            \
+  X(ResultPutsBack) /* digit, cell */                                                            \
+  /* Why there is no solution: the cell, or the unit (as a noun) and the digit. */               \
+  X(NoSolutionCell)                                                                              \
+  X(NoSolutionUnit)                                                                              \
+  /* "Pencil and Paper" marks that lack candidates: the cells. */                                \
+  X(MarksIncomplete)                                                                             \
+  X(ResultFillsMarks)
+
 enum class Phrase : int {
   Literal,  // a text that reads the same in every language (not in the book)
   BoxName,  // the name of a box; the literal holds its number 0..8 (not in the book)
   Joined,   // the parts joined by the list separator (not in the book)
-  // Units, as a finding's opening words.
-  InRow,
-  InColumn,
-  InBox,
-  // Classic findings.
-  HiddenSingle,
-  NakedSingle,
-  LockedCandidates,
-  NakedSubset,
-  HiddenSubset,
-  RectangleOneCorner,
-  RectangleOneBox,
-  RectangleTwoBoxes,
-  SingleDigitChain,
-  BivalueChain,
-  GeneralChain,
-  // End states.
-  Solved,
-  Stuck,
-  NoSolution,
-  // What an advanced finding does: cells, digit.
-  CannotBe,
-  MustBe,
-  // Lists of units: the names run together ("A, E").
-  Rows,
-  Columns,
-  // Fish: name; digit, base units, cover units, [fins,] result.
-  XWingName,
-  SwordfishName,
-  JellyfishName,
-  FinnedName,   // the fish's name
-  SashimiName,  // the fish's name
-  Fish,
-  FinnedFish,
-  // Wings and single-digit patterns: name, the pattern's cells, the cells one of which holds
-  // the digit, the digit, result.
-  OneOf,
-  XYWingName,
-  XYZWingName,
-  WWingName,
-  SkyscraperName,
-  TwoStringKiteName,
-  TurbotFishName,
-  // Empty rectangle: digit, box, the strong link's cells, result.
-  EmptyRectangle,
-  // Unique rectangles: the name takes the type number; name, corners, then by phrase.
-  RectangleName,
-  RectangleLocked,  // ... digit, the two corners that must hold it, result
-  RectangleSubset,  // ... corners with extra digits, the other cells, the subset's digits, result
-  HiddenRectangle,  // corners, the corner that loses, digit, result
-  Bug,              // the cell with three candidates, result
-  // Chains: name, the chain written out, result.
-  Chain,
-  XChainName,
-  XYChainName,
-  AicName,
-  NiceLoopName,
-  GroupedName,  // the chain's name
-  // Almost locked sets: cells (digits) of each set, the restricted common digits, result.
-  AlsXz,
-  AlsXzDoublyLinked,
-  AlsXYWing,
-  // Sue de Coq: cells (digits) of the box-line meeting, of the line, of the box, result.
-  SueDeCoq,
-  // Forcing chains and nets: name, then by phrase.
-  ForcingChainName,
-  ForcingNetName,
-  NestedForcingNetName,
-  ForcingContradiction,  // ... cell, digit, what goes wrong, result
-  NestedContradiction,   // ... cell, digit, what goes wrong, result
-  CellForcing,           // ... cell, its digits, result
-  UnitForcing,           // ... the digit's places, digit, result
-  NoCandidateLeft,       // cell
-  NoPlaceLeft,           // unit (as a noun), digit
-  // Units as nouns: row or column name, box.
-  RowNoun,
-  ColumnNoun,
-  BoxNoun,
-  // What the shown finding does, said under its text: digit, cells.
-  ResultRemoves,
-  ResultPlaces,
-  // The player's mistakes, found before any technique: cell, digit.
-  WrongDigit,
-  ImpossibleCandidate,  // cell, digit, the cell whose placed digit rules it out
-  StruckCandidate,
-  ResultTakesOut,  // digit, cell
-  ResultPutsBack,  // digit, cell
-  // Why there is no solution: the cell, or the unit (as a noun) and the digit.
-  NoSolutionCell,
-  NoSolutionUnit,
-  // "Pencil and Paper" marks that lack candidates: the cells.
-  MarksIncomplete,
-  ResultFillsMarks,
-  Count
+#define VEXLO_PHRASE_ENUM(name) name,
+  VEXLO_HINT_PHRASES(VEXLO_PHRASE_ENUM)
+#undef VEXLO_PHRASE_ENUM
+      Count
 };
 
+// The key of a phrase in the data files ("HiddenSingle"); empty for the three that are not
+// in the book.
+std::string_view PhraseKey(Phrase phrase);
 // The pattern of a phrase in a language.
 std::string_view PhrasePattern(Phrase phrase, Language language);
 // The name of box 0..8 (top-left, top-middle, ..., bottom-right).

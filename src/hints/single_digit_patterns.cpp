@@ -7,9 +7,10 @@
 // holds the digit, so the cell where the far end's row crosses the box's column loses it.
 
 #include <string>
+#include <string_view>
 
 #include "hints/advanced_finding.h"
-#include "hints/advanced_techniques.h"
+#include "hints/finders.h"
 #include "hints/hint_text.h"
 #include "hints/unit_tables.h"
 
@@ -35,12 +36,11 @@ Shape ShapeOf(const StrongLink& first, int inner1, const StrongLink& second, int
   return Shape::Turbot;
 }
 
-bool TwoLinks(HintEngine& engine, Shape wanted) {
-  static constexpr FindingKind kKinds[] = {FindingKind::Skyscraper, FindingKind::TwoStringKite,
-                                           FindingKind::TurbotFish};
+bool TwoLinks(FinderContext& context, Shape wanted) {
+  static constexpr std::string_view kIds[] = {"skyscraper", "2-string-kite", "turbot-fish"};
   static constexpr Phrase kNames[] = {Phrase::SkyscraperName, Phrase::TwoStringKiteName,
                                       Phrase::TurbotFishName};
-  const DigitMap map(engine.candidates);
+  const DigitMap map(context.candidates);
   for (int d = 1; d <= 9; ++d) {
     std::vector<StrongLink> links;
     map.ForEachStrongLink(d, [&](int u, int a, int b) { links.push_back({u, {a, b}}); });
@@ -58,13 +58,13 @@ bool TwoLinks(HintEngine& engine, Shape wanted) {
             }
             const CellSet outer = CellSet::Of(outer1) | CellSet::Of(outer2);
             const CellSet pattern = outer | CellSet::Of(inner1) | CellSet::Of(inner2);
-            AdvancedFinding finding(engine);
+            AdvancedFinding finding(context);
             finding.Remove(SeenByAll(outer) - pattern, d);
             if (finding.Empty()) continue;
             finding.Base(pattern - outer);
             finding.Key(outer);
             const int w = static_cast<int>(wanted);
-            return finding.Report(engine, kKinds[w], Phrase::OneOf,
+            return finding.Report(context, kIds[w], Phrase::OneOf,
                                   {Say(kNames[w]), Lit(CellNames(pattern)), Lit(CellNames(outer)),
                                    Lit(DigitText(d))});
           }
@@ -78,7 +78,7 @@ bool TwoLinks(HintEngine& engine, Shape wanted) {
 // The box's digit stands only in the box's row r and column c (cells in both lines allowed).
 // A strong link in a column outside the box's stack with one end in row r sends its other end
 // e; the cell in e's row and column c loses d. The same with rows and columns exchanged.
-bool EmptyRectangleIn(HintEngine& engine, const DigitMap& map, int d, int box) {
+bool EmptyRectangleIn(FinderContext& context, const DigitMap& map, int d, int box) {
   const CellSet inBox = map.InUnit(d, 18 + box);
   if (inBox.Count() < 2) return false;
   const int firstRow = 3 * (box / 3);
@@ -104,12 +104,12 @@ bool EmptyRectangleIn(HintEngine& engine, const DigitMap& map, int d, int box) {
           const int e = (link - near).First();
           const int target = linkInColumn ? 9 * RowOf(e) + c : 9 * r + PosOf(e);
           if (SameBox(target, BoxFirst(box))) continue;
-          AdvancedFinding finding(engine);
+          AdvancedFinding finding(context);
           finding.Remove(target, d);
           if (finding.Empty()) continue;
           finding.Base(inBox);
           finding.Key(link);
-          return finding.Report(engine, FindingKind::EmptyRectangle, Phrase::EmptyRectangle,
+          return finding.Report(context, "empty-rectangle", Phrase::EmptyRectangle,
                                 {Lit(DigitText(d)),
                                  {Phrase::BoxName, std::to_string(box), {}},
                                  Lit(CellNames(link))});
@@ -122,18 +122,17 @@ bool EmptyRectangleIn(HintEngine& engine, const DigitMap& map, int d, int box) {
 
 }  // namespace
 
-bool Skyscraper(HintEngine& engine) { return TwoLinks(engine, Shape::Skyscraper); }
-bool TwoStringKite(HintEngine& engine) { return TwoLinks(engine, Shape::Kite); }
-bool TurbotFish(HintEngine& engine) { return TwoLinks(engine, Shape::Turbot); }
+void FindSkyscrapers(FinderContext& context) { TwoLinks(context, Shape::Skyscraper); }
+void FindTwoStringKites(FinderContext& context) { TwoLinks(context, Shape::Kite); }
+void FindTurbotFish(FinderContext& context) { TwoLinks(context, Shape::Turbot); }
 
-bool EmptyRectangle(HintEngine& engine) {
-  const DigitMap map(engine.candidates);
+void FindEmptyRectangles(FinderContext& context) {
+  const DigitMap map(context.candidates);
   for (int d = 1; d <= 9; ++d) {
     for (int box = 0; box < 9; ++box) {
-      if (EmptyRectangleIn(engine, map, d, box)) return true;
+      if (EmptyRectangleIn(context, map, d, box)) return;
     }
   }
-  return false;
 }
 
 }  // namespace vexlo::hints

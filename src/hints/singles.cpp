@@ -3,54 +3,62 @@
 
 #include <string>
 
-#include "hints/hint_engine.h"
+#include "hints/finders.h"
 #include "hints/hint_text.h"
-#include "hints/techniques.h"
 
 namespace vexlo::hints {
 namespace {
 
-void HiddenSingleInUnit(HintEngine& engine, int first, int step) {
+void MarkArea(Finding& finding, int first, int step) {
+  for (int i = 0; i < 9; ++i) finding.Mark(first + i * step, CellRole::Area);
+}
+
+// True when the search may stop.
+bool HiddenSingleInUnit(FinderContext& context, int first, int step) {
+  const CandidateGrid& cand = context.candidates;
   Mask once = 0;
   Mask twice = 0;
   for (int i = 0; i < 9; ++i) {
-    const Mask m = engine.candidates[first + i * step];
+    const Mask m = cand[first + i * step];
     twice |= once & m;
     once |= m;
   }
   const Mask single = once & static_cast<Mask>(~twice);
-  if (single == 0) return;
+  if (single == 0) return false;
   const int d = LowestDigit(single);
   int k = first;
-  while (!Holds(engine.candidates[k], d)) k += step;
-  HintMessage unit = engine.MarkUnit(first, step);
-  engine.SetPendingPlacement(d, k);
-  engine.ShowHint(
-      Say(Phrase::HiddenSingle, {std::move(unit), Lit(CellName(k)), Lit(DigitText(d))}));
-  engine.CountFinding(FindingKind::HiddenSingle);
-  engine.Highlight(k, colors::kFuchsia);
+  while (!Holds(cand[k], d)) k += step;
+  Finding finding("hidden-single");
+  MarkArea(finding, first, step);
+  finding.Mark(k, CellRole::Key);
+  finding.placement = CandidateRef{k, d};
+  finding.text =
+      Say(Phrase::HiddenSingle, {UnitPhrase(first, step), Lit(CellName(k)), Lit(DigitText(d))});
+  return context.Offer(std::move(finding));
 }
 
 }  // namespace
 
-void HiddenSingles(HintEngine& engine) {
+void FindHiddenSingles(FinderContext& context) {
   // Units from the bottom row, the right column and the lower right box upwards.
-  for (int n = 8; n >= 0 && engine.searching; --n) {
-    HiddenSingleInUnit(engine, 9 * n, 1);
-    if (engine.searching) HiddenSingleInUnit(engine, n, 9);
-    if (engine.searching) HiddenSingleInUnit(engine, BoxFirst(n), 3);
+  for (int n = 8; n >= 0; --n) {
+    if (HiddenSingleInUnit(context, 9 * n, 1) || HiddenSingleInUnit(context, n, 9) ||
+        HiddenSingleInUnit(context, BoxFirst(n), 3)) {
+      return;
+    }
   }
 }
 
-void NakedSingles(HintEngine& engine) {
-  for (int k = 0; k < kCells && engine.searching; ++k) {
-    const Mask m = engine.candidates[k];
+void FindNakedSingles(FinderContext& context) {
+  for (int k = 0; k < kCells; ++k) {
+    const Mask m = context.candidates[k];
     if (BitCount(m) != 1) continue;
     const int d = LowestDigit(m);
-    engine.SetPendingPlacement(d, k);
-    engine.ShowHint(Say(Phrase::NakedSingle, {Lit(CellName(k)), Lit(DigitText(d))}));
-    engine.CountFinding(FindingKind::NakedSingle);
-    engine.Highlight(k, colors::kFuchsia);
+    Finding finding("naked-single");
+    finding.Mark(k, CellRole::Key);
+    finding.placement = CandidateRef{k, d};
+    finding.text = Say(Phrase::NakedSingle, {Lit(CellName(k)), Lit(DigitText(d))});
+    if (context.Offer(std::move(finding))) return;
   }
 }
 

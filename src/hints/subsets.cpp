@@ -5,10 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "hints/hint_engine.h"
+#include "hints/finders.h"
 #include "hints/hint_text.h"
-#include "hints/techniques.h"
 
 namespace vexlo::hints {
 namespace {
@@ -54,36 +54,45 @@ struct Unit {
   int step;
 };
 
-HintMessage SubsetText(HintEngine& engine, Unit unit, int s, const Entries& e, Mask u,
-                       bool hidden) {
+constexpr std::string_view kNakedIds[5] = {"", "", "naked-pair", "naked-triple", "naked-quad"};
+constexpr std::string_view kHiddenIds[5] = {"", "", "hidden-pair", "hidden-triple", "hidden-quad"};
+
+HintMessage SubsetText(Finding& finding, Unit unit, int s, const Entries& e, Mask u, bool hidden) {
   Mask inside = 0;  // entries whose bits all lie in u
   for (int i = 0; i < 9; ++i) {
     if (e[i] != 0 && (e[i] & ~u) == 0) inside |= static_cast<Mask>(1u << i);
   }
   const Mask cells = hidden ? u : inside;
   const Mask digits = hidden ? inside : u;
-  HintMessage unitPhrase = engine.MarkUnit(unit.first, unit.step);
+  for (int i = 0; i < 9; ++i) finding.Mark(unit.first + i * unit.step, CellRole::Area);
+  std::string cellList;
   for (int m = 0; m < 9; ++m) {
     if (((cells >> m) & 1) == 0) continue;
     const int k = unit.first + m * unit.step;
-    engine.AddCell(CellName(k));
-    engine.Highlight(k, colors::kFuchsia);
+    if (!cellList.empty()) cellList += ", ";
+    cellList += CellName(k);
+    finding.Mark(k, CellRole::Key);
   }
-  HintMessage cellList = Lit(engine.TakeCellList());
+  std::string digitList;
   for (int d = 1; d <= 9; ++d) {
-    if (Holds(digits, d)) engine.AddCell(DigitText(d));
+    if (!Holds(digits, d)) continue;
+    if (!digitList.empty()) digitList += ", ";
+    digitList += DigitText(d);
   }
   return Say(hidden ? Phrase::HiddenSubset : Phrase::NakedSubset,
-             {Lit(std::to_string(s)), std::move(unitPhrase), std::move(cellList),
-              Lit(engine.TakeCellList())});
+             {Lit(std::to_string(s)), UnitPhrase(unit.first, unit.step), Lit(std::move(cellList)),
+              Lit(std::move(digitList))});
 }
 
-void SubsetSearch(HintEngine& engine, Unit unit, int s, Entries& e, bool hidden) {
+// Entries are the unit's cells (naked) or its digits' places (hidden); every entry that
+// overlaps the subset and reaches outside it loses the subset's bits. True when the search
+// may stop.
+bool SubsetSearch(FinderContext& context, Unit unit, int s, const Entries& e, bool hidden) {
   int filled = 0;
   for (Mask m : e) filled += m != 0 ? 1 : 0;
-  if (filled <= s) return;  // nothing could lie outside the subset
+  if (filled <= s) return false;  // nothing could lie outside the subset
   const Combinations& combos = kCombinations[s];
-  for (int c = 0; c < combos.count && engine.searching; ++c) {
+  for (int c = 0; c < combos.count; ++c) {
     Mask u = 0;
     bool usable = true;
     for (int i = 0; i < s && usable; ++i) {
@@ -92,36 +101,46 @@ void SubsetSearch(HintEngine& engine, Unit unit, int s, Entries& e, bool hidden)
       u |= m;
     }
     if (!usable || BitCount(u) != s) continue;
+    Finding finding(hidden ? kHiddenIds[s] : kNakedIds[s]);
     for (int i = 0; i < 9; ++i) {
       if ((e[i] & u) == 0 || (e[i] & ~u) == 0) continue;
-      if (engine.searching) {
-        engine.ShowHint(SubsetText(engine, unit, s, e, u, hidden));
-        engine.CountFinding(hidden ? FindingKind::HiddenSubset : FindingKind::NakedSubset);
+      for (int bit = 0; bit < 9; ++bit) {
+        if (((e[i] & u) >> bit & 1) == 0) continue;
+        // Naked: cell i loses digit bit + 1. Hidden: digit i + 1 leaves the cell at place bit.
+        if (hidden) {
+          finding.Remove(unit.first + bit * unit.step, i + 1);
+        } else {
+          finding.Remove(unit.first + i * unit.step, bit + 1);
+        }
       }
-      e[i] &= static_cast<Mask>(~u);
-      engine.searching = false;
+    }
+    if (!finding.DoesSomething()) continue;
+    finding.text = SubsetText(finding, unit, s, e, u, hidden);
+    if (context.Offer(std::move(finding))) return true;
+  }
+  return false;
+}
+
+bool SubsetsInUnit(FinderContext& context, Unit unit, int s) {
+  Entries cells{};
+  for (int i = 0; i < 9; ++i) cells[i] = context.candidates[unit.first + i * unit.step];
+  return SubsetSearch(context, unit, s, cells, false) ||
+         SubsetSearch(context, unit, s, Transpose(cells), true);
+}
+
+void FindSubsets(FinderContext& context, int size) {
+  for (int n = 8; n >= 0; --n) {
+    if (SubsetsInUnit(context, {9 * n, 1}, size) || SubsetsInUnit(context, {n, 9}, size) ||
+        SubsetsInUnit(context, {BoxFirst(n), 3}, size)) {
+      return;
     }
   }
 }
 
-void SubsetsInUnit(HintEngine& engine, Unit unit, int s) {
-  Entries cells{};
-  for (int i = 0; i < 9; ++i) cells[i] = engine.candidates[unit.first + i * unit.step];
-  SubsetSearch(engine, unit, s, cells, false);
-  Entries digits = Transpose(cells);
-  SubsetSearch(engine, unit, s, digits, true);
-  cells = Transpose(digits);
-  for (int i = 0; i < 9; ++i) engine.candidates[unit.first + i * unit.step] = cells[i];
-}
-
 }  // namespace
 
-void Subsets(HintEngine& engine, int size) {
-  for (int n = 8; n >= 0 && engine.searching; --n) {
-    SubsetsInUnit(engine, {9 * n, 1}, size);
-    if (engine.searching) SubsetsInUnit(engine, {n, 9}, size);
-    if (engine.searching) SubsetsInUnit(engine, {BoxFirst(n), 3}, size);
-  }
-}
+void FindPairs(FinderContext& context) { FindSubsets(context, 2); }
+void FindTriples(FinderContext& context) { FindSubsets(context, 3); }
+void FindQuads(FinderContext& context) { FindSubsets(context, 4); }
 
 }  // namespace vexlo::hints

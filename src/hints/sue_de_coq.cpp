@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "hints/advanced_finding.h"
-#include "hints/advanced_techniques.h"
+#include "hints/finders.h"
 #include "hints/hint_text.h"
 #include "hints/unit_tables.h"
 
@@ -43,8 +43,8 @@ std::vector<Side> SidesOf(const std::array<Mask, kCells>& cand, CellSet pool) {
   return sides;
 }
 
-bool AtMeeting(HintEngine& engine, int box, int line) {
-  const auto& cand = engine.candidates;
+bool AtMeeting(FinderContext& context, int box, int line) {
+  const auto& cand = context.candidates;
   const CellSet boxCells = Unit(18 + box).set;
   const CellSet lineCells = Unit(line).set;
   CellSet core;
@@ -64,7 +64,7 @@ bool AtMeeting(HintEngine& engine, int box, int line) {
       const Mask all = static_cast<Mask>(coreDigits | l.digits | b.digits);
       if (BitCount(all) != core.Count() + l.cells.Count() + b.cells.Count()) continue;
       const Mask onlyCore = static_cast<Mask>(coreDigits & ~l.digits & ~b.digits);
-      AdvancedFinding finding(engine);
+      AdvancedFinding finding(context);
       for (int d = 1; d <= 9; ++d) {
         if (Holds(static_cast<Mask>(l.digits | onlyCore), d)) {
           finding.Remove(lineCells - core - l.cells, d);
@@ -77,7 +77,7 @@ bool AtMeeting(HintEngine& engine, int box, int line) {
       finding.Base(l.cells | b.cells);
       finding.Key(core);
       return finding.Report(
-          engine, FindingKind::SueDeCoq, Phrase::SueDeCoq,
+          context, "sue-de-coq", Phrase::SueDeCoq,
           {Lit(CellNames(core)), Lit(DigitsComma(coreDigits)), Lit(CellNames(l.cells)),
            Lit(DigitsComma(l.digits)), Lit(CellNames(b.cells)), Lit(DigitsComma(b.digits))});
     }
@@ -87,14 +87,13 @@ bool AtMeeting(HintEngine& engine, int box, int line) {
 
 }  // namespace
 
-bool SueDeCoq(HintEngine& engine) {
+void FindSueDeCoq(FinderContext& context) {
   for (int box = 0; box < 9; ++box) {
     for (int i = 0; i < 3; ++i) {
-      if (AtMeeting(engine, box, 3 * (box / 3) + i)) return true;    // a row of the box
-      if (AtMeeting(engine, box, 9 + box % 3 + 3 * i)) return true;  // a column of the box
+      if (AtMeeting(context, box, 3 * (box / 3) + i)) return;    // a row of the box
+      if (AtMeeting(context, box, 9 + box % 3 + 3 * i)) return;  // a column of the box
     }
   }
-  return false;
 }
 
 }  // namespace vexlo::hints

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "hints/advanced_finding.h"
-#include "hints/advanced_techniques.h"
+#include "hints/finders.h"
 #include "hints/hint_text.h"
 #include "hints/unit_tables.h"
 
@@ -99,26 +99,26 @@ HintMessage RectangleName(int type) {
   return Say(Phrase::RectangleName, {Lit(std::to_string(type))});
 }
 
-bool Type2(HintEngine& engine, const Rectangle& r) {
-  const auto& cand = engine.candidates;
+bool Type2(FinderContext& context, const Rectangle& r) {
+  const auto& cand = context.candidates;
   const unsigned floor = FloorOf(cand, r);
   if (BitCount(static_cast<Mask>(floor)) != 2) return false;
   const Roof roof = RoofOf(r, floor);
   const Mask extra = static_cast<Mask>(cand[roof.a] & ~r.pair);
   if (BitCount(extra) != 1 || cand[roof.b] != cand[roof.a]) return false;
   const CellSet roofCells = CellSet::Of(roof.a) | CellSet::Of(roof.b);
-  AdvancedFinding finding(engine);
+  AdvancedFinding finding(context);
   finding.Remove(SeenByAll(roofCells), LowestDigit(extra));
   if (finding.Empty()) return false;
   finding.Base(r.Cells() - roofCells);
   finding.Key(roofCells);
-  return finding.Report(engine, FindingKind::RectangleType2, Phrase::OneOf,
+  return finding.Report(context, "unique-rectangle-2", Phrase::OneOf,
                         {RectangleName(2), Lit(CellNames(r.Cells())), Lit(CellNames(roofCells)),
                          Lit(DigitText(LowestDigit(extra)))});
 }
 
-bool Type4(HintEngine& engine, const DigitMap& map, const Rectangle& r) {
-  const auto& cand = engine.candidates;
+bool Type4(FinderContext& context, const DigitMap& map, const Rectangle& r) {
+  const auto& cand = context.candidates;
   const unsigned floor = FloorOf(cand, r);
   if (!SideFloor(floor)) return false;
   const Roof roof = RoofOf(r, floor);
@@ -127,11 +127,11 @@ bool Type4(HintEngine& engine, const DigitMap& map, const Rectangle& r) {
     for (int x = 1; x <= 9; ++x) {
       if (!Holds(r.pair, x) || map.InUnit(x, u) != roofCells) continue;
       const int y = LowestDigit(static_cast<Mask>(r.pair & ~DigitBit(x)));
-      AdvancedFinding finding(engine);
+      AdvancedFinding finding(context);
       finding.Remove(roofCells, y);
       finding.Base(r.Cells() - roofCells);
       finding.Key(roofCells);
-      return finding.Report(engine, FindingKind::RectangleType4, Phrase::RectangleLocked,
+      return finding.Report(context, "unique-rectangle-4", Phrase::RectangleLocked,
                             {RectangleName(4), Lit(CellNames(r.Cells())), Lit(DigitText(x)),
                              Lit(CellNames(roofCells))});
     }
@@ -141,8 +141,8 @@ bool Type4(HintEngine& engine, const DigitMap& map, const Rectangle& r) {
 
 // The roof's extra digits as one more cell: with k other cells of a shared unit they hold
 // k + 1 digits, which the unit's remaining cells lose.
-bool Type3(HintEngine& engine, const Rectangle& r) {
-  const auto& cand = engine.candidates;
+bool Type3(FinderContext& context, const Rectangle& r) {
+  const auto& cand = context.candidates;
   const unsigned floor = FloorOf(cand, r);
   if (!SideFloor(floor)) return false;
   const Roof roof = RoofOf(r, floor);
@@ -166,14 +166,14 @@ bool Type3(HintEngine& engine, const Rectangle& r) {
         subset.Add(others[i]);
       }
       if (BitCount(digits) != size + 1) continue;
-      AdvancedFinding finding(engine);
+      AdvancedFinding finding(context);
       for (int d = 1; d <= 9; ++d) {
         if (Holds(digits, d)) finding.Remove(Unit(u).set - subset - roofCells, d);
       }
       if (finding.Empty()) continue;
       finding.Base(r.Cells() - roofCells);
       finding.Key(roofCells | subset);
-      return finding.Report(engine, FindingKind::RectangleType3, Phrase::RectangleSubset,
+      return finding.Report(context, "unique-rectangle-3", Phrase::RectangleSubset,
                             {RectangleName(3), Lit(CellNames(r.Cells())), Lit(CellNames(roofCells)),
                              Lit(CellNames(subset)), Lit(DigitsComma(digits))});
     }
@@ -181,8 +181,8 @@ bool Type3(HintEngine& engine, const Rectangle& r) {
   return false;
 }
 
-bool Hidden(HintEngine& engine, const DigitMap& map, const Rectangle& r) {
-  const auto& cand = engine.candidates;
+bool Hidden(FinderContext& context, const DigitMap& map, const Rectangle& r) {
+  const auto& cand = context.candidates;
   for (int i = 0; i < 4; ++i) {
     if (cand[r.corners[i]] != r.pair) continue;
     const int d = r.corners[3 - i];
@@ -194,12 +194,12 @@ bool Hidden(HintEngine& engine, const DigitMap& map, const Rectangle& r) {
           map.InUnit(x, ColumnUnit(d)) != (CellSet::Of(d) | CellSet::Of(columnMate))) {
         continue;
       }
-      AdvancedFinding finding(engine);
+      AdvancedFinding finding(context);
       finding.Remove(d, LowestDigit(static_cast<Mask>(r.pair & ~DigitBit(x))));
       if (finding.Empty()) continue;
       finding.Base(r.Cells() - CellSet::Of(d));
       finding.Key(d);
-      return finding.Report(engine, FindingKind::HiddenRectangle, Phrase::HiddenRectangle,
+      return finding.Report(context, "hidden-rectangle", Phrase::HiddenRectangle,
                             {Lit(CellNames(r.Cells())), Lit(CellName(d)), Lit(DigitText(x))});
     }
   }
@@ -208,24 +208,22 @@ bool Hidden(HintEngine& engine, const DigitMap& map, const Rectangle& r) {
 
 }  // namespace
 
-bool RectangleType2(HintEngine& engine) {
-  return ForEachRectangle(engine.candidates, [&](const Rectangle& r) { return Type2(engine, r); });
+void FindRectangleType2(FinderContext& context) {
+  ForEachRectangle(context.candidates, [&](const Rectangle& r) { return Type2(context, r); });
 }
 
-bool RectangleType4(HintEngine& engine) {
-  const DigitMap map(engine.candidates);
-  return ForEachRectangle(engine.candidates,
-                          [&](const Rectangle& r) { return Type4(engine, map, r); });
+void FindRectangleType4(FinderContext& context) {
+  const DigitMap map(context.candidates);
+  ForEachRectangle(context.candidates, [&](const Rectangle& r) { return Type4(context, map, r); });
 }
 
-bool RectangleType3(HintEngine& engine) {
-  return ForEachRectangle(engine.candidates, [&](const Rectangle& r) { return Type3(engine, r); });
+void FindRectangleType3(FinderContext& context) {
+  ForEachRectangle(context.candidates, [&](const Rectangle& r) { return Type3(context, r); });
 }
 
-bool HiddenRectangle(HintEngine& engine) {
-  const DigitMap map(engine.candidates);
-  return ForEachRectangle(engine.candidates,
-                          [&](const Rectangle& r) { return Hidden(engine, map, r); });
+void FindHiddenRectangles(FinderContext& context) {
+  const DigitMap map(context.candidates);
+  ForEachRectangle(context.candidates, [&](const Rectangle& r) { return Hidden(context, map, r); });
 }
 
 }  // namespace vexlo::hints

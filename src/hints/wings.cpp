@@ -5,10 +5,11 @@
 // is y.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hints/advanced_finding.h"
-#include "hints/advanced_techniques.h"
+#include "hints/finders.h"
 #include "hints/hint_text.h"
 #include "hints/unit_tables.h"
 
@@ -17,24 +18,24 @@ namespace {
 
 // Shows "name (pattern): one of holders is z, so ..." with z removed from every cell that sees
 // all holders; false when there is nothing to remove.
-bool ReportOneOf(HintEngine& engine, FindingKind kind, Phrase name, CellSet pattern,
+bool ReportOneOf(FinderContext& context, std::string_view technique, Phrase name, CellSet pattern,
                  CellSet holders, int z) {
   const CellSet targets = SeenByAll(holders) - pattern;
-  AdvancedFinding finding(engine);
+  AdvancedFinding finding(context);
   finding.Remove(targets, z);
   if (finding.Empty()) return false;
   finding.Base(pattern - holders);
   finding.Key(holders);
   return finding.Report(
-      engine, kind, Phrase::OneOf,
+      context, technique, Phrase::OneOf,
       {Say(name), Lit(CellNames(pattern)), Lit(CellNames(holders)), Lit(DigitText(z))});
 }
 
 // Pivot k and two pincers among its peers, each holding two digits. XY-Wing: the pivot holds
 // x, y, the pincers xz and yz. XYZ-Wing: the pivot holds x, y, z, the pincers two different
 // pairs of them. Either way the pincers share exactly one digit z.
-bool WingsAt(HintEngine& engine, int k, bool xyz) {
-  const auto& cand = engine.candidates;
+bool WingsAt(FinderContext& context, int k, bool xyz) {
+  const auto& cand = context.candidates;
   const Mask pivot = cand[k];
   const auto fits = [&](Mask m) {
     return BitCount(m) == 2 &&
@@ -51,7 +52,7 @@ bool WingsAt(HintEngine& engine, int k, bool xyz) {
       if (BitCount(z) != 1) continue;
       if (!xyz && (z & pivot) != 0) continue;
       const CellSet pincers = CellSet::Of(a) | CellSet::Of(b);
-      if (ReportOneOf(engine, xyz ? FindingKind::XYZWing : FindingKind::XYWing,
+      if (ReportOneOf(context, xyz ? "xyz-wing" : "xy-wing",
                       xyz ? Phrase::XYZWingName : Phrase::XYWingName, pincers | CellSet::Of(k),
                       xyz ? pincers | CellSet::Of(k) : pincers, LowestDigit(z))) {
         return true;
@@ -63,22 +64,20 @@ bool WingsAt(HintEngine& engine, int k, bool xyz) {
 
 }  // namespace
 
-bool XYWing(HintEngine& engine) {
+void FindXYWings(FinderContext& context) {
   for (int k = 0; k < kCells; ++k) {
-    if (BitCount(engine.candidates[k]) == 2 && WingsAt(engine, k, false)) return true;
+    if (BitCount(context.candidates[k]) == 2 && WingsAt(context, k, false)) return;
   }
-  return false;
 }
 
-bool XYZWing(HintEngine& engine) {
+void FindXYZWings(FinderContext& context) {
   for (int k = 0; k < kCells; ++k) {
-    if (BitCount(engine.candidates[k]) == 3 && WingsAt(engine, k, true)) return true;
+    if (BitCount(context.candidates[k]) == 3 && WingsAt(context, k, true)) return;
   }
-  return false;
 }
 
-bool WWing(HintEngine& engine) {
-  const auto& cand = engine.candidates;
+void FindWWings(FinderContext& context) {
+  const auto& cand = context.candidates;
   const DigitMap map(cand);
   for (int a = 0; a < kCells; ++a) {
     if (BitCount(cand[a]) != 2) continue;
@@ -95,14 +94,13 @@ bool WWing(HintEngine& engine) {
               (ArePeers(c, a) && ArePeers(d, b)) || (ArePeers(c, b) && ArePeers(d, a));
           if (!joined) return;
           const CellSet pattern = CellSet::Of(a) | CellSet::Of(b) | CellSet::Of(c) | CellSet::Of(d);
-          found = ReportOneOf(engine, FindingKind::WWing, Phrase::WWingName, pattern,
+          found = ReportOneOf(context, "w-wing", Phrase::WWingName, pattern,
                               CellSet::Of(a) | CellSet::Of(b), y);
         });
-        if (found) return true;
+        if (found) return;
       }
     }
   }
-  return false;
 }
 
 }  // namespace vexlo::hints

@@ -57,7 +57,9 @@ TEST(CliJobs, AnythingButAWholeNumberFromOneIsAUsageError) {
       const CliRun run = RunCli({command, "--jobs", value}, "");
       EXPECT_EQ(run.status, 2) << command << " --jobs " << value;
       EXPECT_EQ(run.out, "");
-      EXPECT_NE(run.err.find("--jobs takes a whole number"), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find("--jobs: '" + std::string(value) + "' is not a whole number"),
+                std::string::npos)
+          << run.err;
     }
     const CliRun missing = RunCli({command, "--jobs"});
     EXPECT_EQ(missing.status, 2) << command;
@@ -107,7 +109,7 @@ class CliProgress : public ::testing::Test {
 TEST_F(CliProgress, ShowsOnTheTerminalButNeverInTheOutputFile) {
   const std::string out = TempFileWith("");
   const std::string shown = RunOnTerminal(cli_ + " rate '" + input_ + "' > '" + out + "'");
-  EXPECT_NE(shown.find("vexlo-cli: 1/39 lines"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("vexlo-cli: lines done: 1"), std::string::npos) << shown;
   EXPECT_EQ(Displayed(shown),
             "vexlo-cli: line 15: expected 81 characters, found 3\n"
             "vexlo-cli: line 30: expected 81 characters, found 3\n"
@@ -121,7 +123,7 @@ TEST_F(CliProgress, ShowsOnTheTerminalButNeverInTheOutputFile) {
 // erased before each one and drawn again below it.
 TEST_F(CliProgress, StepsAsideForOutputOnTheSameTerminal) {
   const std::string shown = RunOnTerminal(cli_ + " check --jobs 2 '" + input_ + "'");
-  EXPECT_NE(shown.find("vexlo-cli: 1/39 lines"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("vexlo-cli: lines done: 1"), std::string::npos) << shown;
   const CliRun plain = RunCli({"check", "--jobs", "1", input_});
   std::string expected;
   std::istringstream out(plain.out);

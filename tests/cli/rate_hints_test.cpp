@@ -74,7 +74,7 @@ TEST(CliRateHints, AdvancedAddsTheAdvancedCountsAndGoesOn) {
   engine.SetAdvanced(true);
   const hints::PuzzleRating rating = hints::RatePuzzle(engine, kHardAsPuzzleString);
   EXPECT_EQ(rate.out, hints::ReportLine(rating) + "\n");
-  EXPECT_EQ(std::count(rate.out.begin(), rate.out.end(), '\t'), 1 + hints::kFindingKinds);
+  EXPECT_EQ(std::count(rate.out.begin(), rate.out.end(), '\t'), 1 + hints::kAdvancedRateFields);
   const CliRun steps = RunCli({"hints", "--advanced", "--lang", "en"}, kHard + "\n");
   EXPECT_EQ(static_cast<std::size_t>(std::count(steps.out.begin(), steps.out.end(), '\n')),
             rating.steps.size() + 1);

@@ -101,23 +101,6 @@ TEST(CliBank, WritesTheCarriedLinesOfALevel) {
   }
 }
 
-TEST(CliUsage, UnknownCommandOptionOrArgumentExitsWithTwo) {
-  for (const std::vector<std::string>& args : {std::vector<std::string>{},
-                                               {"frobnicate"},
-                                               {"check", "--creat"},
-                                               {"solve", "--create"},
-                                               {"solve", "a", "b"},
-                                               {"bank"},
-                                               {"bank", "5"},
-                                               {"bank", "x"},
-                                               {"bank", "-1"}}) {
-    const CliRun run = RunCli(args);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("usage"), std::string::npos);
-  }
-}
-
 TEST(CliInput, UnreadableFileIsAnError) {
   // A folder opens but fails at read(2): that must be a message, not an abort.
   const std::string folder = std::filesystem::temp_directory_path().string();

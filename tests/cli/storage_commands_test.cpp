@@ -64,14 +64,17 @@ TEST(CliImport, PrintsTheFormatAndTheBoard) {
   }
 }
 
-TEST(CliImport, UnrecognisedTextLeavesTheFreshBoard) {
+TEST(CliImport, UnrecognisedTextLeavesTheFreshBoardAndSaysWhy) {
   std::string fresh;
   for (int k = 0; k < 81; ++k) fresh += (k ? "," : "") + std::string("3123456789");
   for (const std::string& input :
        {std::string("not a puzzle\n"), std::string(), std::string("\x80\xFF\0\0", 4)}) {
     const CliRun run = RunCli({"import"}, input);
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "0\n" + fresh + "\n");
+    const std::string why =
+        input.empty() ? "the input holds no text" : "the text is in none of the import formats";
+    EXPECT_NE(run.err.find("vexlo-cli: import: " + why), std::string::npos) << run.err;
   }
   EXPECT_EQ(RunCli({"import", "--frame"}).status, 2);
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include <string_view>
 
 #include "cli/parallel_map.h"
 #include "core/grid.h"
@@ -21,32 +22,52 @@
 namespace vexlo {
 namespace {
 
-using hints::FindingKind;
-
-int CountOf(const hints::PuzzleRating& rating, FindingKind kind) {
-  return rating.findingCount[static_cast<int>(kind)];
+int CountOf(const hints::PuzzleRating& rating, std::string_view id) {
+  return rating.techniqueCount[hints::IndexOf(*hints::TechniqueById(id))];
 }
 
-// Whether the rating holds a finding of the kinds first..last, in the order of FindingKind.
-bool AnyFrom(const hints::PuzzleRating& rating, FindingKind first, FindingKind last) {
-  for (int i = static_cast<int>(first); i <= static_cast<int>(last); ++i) {
-    if (rating.findingCount[i] > 0) return true;
-  }
-  return false;
+bool AnyOf(const hints::PuzzleRating& rating, std::initializer_list<std::string_view> ids) {
+  return std::any_of(ids.begin(), ids.end(),
+                     [&](std::string_view id) { return CountOf(rating, id) > 0; });
 }
 
 // The tiers of technique the levels are built on, by the README's section on levels (the
 // rating is one with the advanced stage).
 bool NeedsSubsets(const hints::PuzzleRating& r) {
-  return AnyFrom(r, FindingKind::LockedCandidates, FindingKind::HiddenSubset);
+  return AnyOf(r, {"locked-candidates", "naked-pair", "naked-triple", "naked-quad", "hidden-pair",
+                   "hidden-triple", "hidden-quad"});
 }
 bool NeedsToughTechniques(const hints::PuzzleRating& r) {
-  return AnyFrom(r, FindingKind::RectangleOneCorner, FindingKind::BivalueChain) ||
-         AnyFrom(r, FindingKind::XWing, FindingKind::FinnedFish);
+  return AnyOf(r, {"unique-rectangle-1",
+                   "unique-rectangle-box",
+                   "unique-rectangle-line",
+                   "general-chain",
+                   "single-digit-chain",
+                   "bivalue-chain",
+                   "x-wing",
+                   "skyscraper",
+                   "2-string-kite",
+                   "xy-wing",
+                   "swordfish",
+                   "turbot-fish",
+                   "empty-rectangle",
+                   "xyz-wing",
+                   "w-wing",
+                   "unique-rectangle-2",
+                   "unique-rectangle-3",
+                   "unique-rectangle-4",
+                   "hidden-rectangle",
+                   "bug-plus-1",
+                   "jellyfish",
+                   "finned-x-wing",
+                   "finned-swordfish",
+                   "finned-jellyfish"});
 }
 // Chains of the classic stage count as Tough up to five cells.
 bool NeedsDiabolicalTechniques(const hints::PuzzleRating& r) {
-  return r.longestChain > 5 || AnyFrom(r, FindingKind::Aic, FindingKind::NestedForcingNet);
+  return r.longestChain > 5 ||
+         AnyOf(r, {"aic", "grouped-aic", "sue-de-coq", "als-xz", "als-xy-wing", "forcing-chain",
+                   "forcing-net", "nested-forcing-net"});
 }
 
 // What each level takes.
@@ -56,8 +77,7 @@ struct LevelRule {
 };
 
 bool SinglesOnly(const hints::PuzzleRating& rating, int givens) {
-  return CountOf(rating, FindingKind::HiddenSingle) + CountOf(rating, FindingKind::NakedSingle) ==
-             81 - givens &&
+  return CountOf(rating, "hidden-single") + CountOf(rating, "naked-single") == 81 - givens &&
          !NeedsSubsets(rating) && !NeedsToughTechniques(rating) &&
          !NeedsDiabolicalTechniques(rating);
 }
@@ -69,7 +89,7 @@ const std::array<LevelRule, kBankLevels> kRules = {{
      }},
     {61, 100,
      [](const hints::PuzzleRating& r, int givens) {
-       return givens < 30 && SinglesOnly(r, givens) && CountOf(r, FindingKind::HiddenSingle) > 0;
+       return givens < 30 && SinglesOnly(r, givens) && CountOf(r, "hidden-single") > 0;
      }},
     {101, 250,
      [](const hints::PuzzleRating& r, int) {
@@ -95,15 +115,24 @@ void RateInOrder(std::span<const std::string> lines,
   const unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
   std::vector<hints::HintEngine> engines(jobs);
   for (hints::HintEngine& engine : engines) engine.SetAdvanced(true);
-  std::vector<hints::PuzzleRating> ratings(lines.size());
-  cli::ParallelMapInOrder(
-      lines.size(), jobs,
-      [&](std::size_t i, unsigned worker) {
-        ratings[i] = hints::RatePuzzle(engines[worker], BankLinePuzzle(lines[i]));
+  // A ring of slots: line k lives in slot k % window from its read until its check.
+  const std::size_t window = cli::MapWindow(jobs);
+  std::vector<std::size_t> lineOf(window);
+  std::vector<hints::PuzzleRating> ratings(window);
+  std::size_t next = 0;
+  cli::StreamMapInOrder(
+      jobs,
+      [&](std::size_t slot) {
+        if (next == lines.size()) return false;
+        lineOf[slot] = next++;
+        return true;
       },
-      [&](std::size_t i) {
-        check(BankLinePuzzle(lines[i]), ratings[i]);
-        ratings[i] = {};  // its steps' texts are not needed any more
+      [&](std::size_t slot, unsigned worker) {
+        ratings[slot] = hints::RatePuzzle(engines[worker], BankLinePuzzle(lines[lineOf[slot]]));
+      },
+      [&](std::size_t slot) {
+        check(BankLinePuzzle(lines[lineOf[slot]]), ratings[slot]);
+        ratings[slot] = {};  // its steps' texts are not needed any more
       });
 }
 

@@ -52,11 +52,9 @@ TEST(AdvancedStage, ReportLineAddsTheAdvancedCounts) {
   engine.SetAdvanced(true);
   const PuzzleRating rating = RatePuzzle(engine, puzzle);
   const std::string line = ReportLine(rating);
-  EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 1 + kFindingKinds);
-  int sum = 0;
-  for (int i = 0; i < kFindingKinds; ++i) {
-    sum += rating.findingCount[i] * FindingPoints(static_cast<FindingKind>(i));
-  }
+  EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 1 + kAdvancedRateFields);
+  int sum = rating.stuckCount * kStuckPoints;
+  for (const Technique& t : Catalogue()) sum += rating.techniqueCount[IndexOf(t)] * t.points;
   EXPECT_EQ(rating.score, sum);
 }
 

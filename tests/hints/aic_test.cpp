@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "hints/advanced_techniques.h"
 #include "hints_fixture.h"
 
 namespace vexlo::hints {
 namespace {
+
+using testing::Try;
 
 using testing::CandText;
 using testing::Cell;
@@ -22,7 +23,7 @@ const testing::TechniqueCase kCases[] = {
                   {"x.....x..", "xxxxxx...", ".xx.x...x", "xxxxxxxx.", "xxxxxxxxx", "xxxxxxxx.",
                    "xxxxxxxx.", "xxxxxxxx.", "xxxxxxxx."});
      },
-     AlternatingChain, FindingKind::Aic, "X链: (5)A1 = (5)A7 - (5)C9 = (5)E9,\r\n所以 E1 不能是 5"},
+     "aic", "X链: (5)A1 = (5)A7 - (5)C9 = (5)E9,\r\n所以 E1 不能是 5"},
     // If C2 were 6, B1 would be 8, B4 9, B2 not 9, so C2 9: C2 is not 6.
     {"discontinuous loop",
      [](HintEngine& e) {
@@ -32,16 +33,14 @@ const testing::TechniqueCase kCases[] = {
                   {"...xxxxxx", "xx.xxxxxx", ".x.xxxxxx", "x.xxxxxxx", "x.xxxxxxx", "x.xxxxxxx",
                    "x.xxxxxxx", "x.xxxxxxx", "x.xxxxxxx"});
      },
-     AlternatingChain, FindingKind::Aic,
-     "交替推理链: (6=8)B1 - (8=9)B4 - (9)B2 = (9)C2,\r\n所以 C2 不能是 6"},
+     "aic", "交替推理链: (6=8)B1 - (8=9)B4 - (9)B2 = (9)C2,\r\n所以 C2 不能是 6"},
     {"grouped X-Chain",
      [](HintEngine& e) {
        LimitDigit(e, 4,
                   {"x.....xx.", "xxxxxx...", "xxxxxx..x", "xxxxxxxx.", "xxxxxxxxx", "xxxxxxxx.",
                    "xxxxxxxx.", "xxxxxxxx.", "xxxxxxxx."});
      },
-     GroupedAlternatingChain, FindingKind::GroupedAic,
-     "分组X链: (4)A1 = (4)A78 - (4)C9 = (4)E9,\r\n所以 E1 不能是 4"},
+     "grouped-aic", "分组X链: (4)A1 = (4)A78 - (4)C9 = (4)E9,\r\n所以 E1 不能是 4"},
 };
 
 TEST(AlternatingChains, EachFindsItsChain) { testing::ExpectFindings(kCases); }
@@ -50,7 +49,7 @@ TEST(AlternatingChains, TheChainIsDrawnLinkByLink) {
   HintEngine engine;
   LoadFullGrid(engine);
   kCases[1].load(engine);
-  ASSERT_TRUE(AlternatingChain(engine));
+  ASSERT_TRUE(Try(engine, "aic"));
   EXPECT_EQ(CandText(engine, "C2"), "12345789");
   const std::vector<ChainLink>& links = engine.Detail().chain;
   ASSERT_EQ(links.size(), 5u);
@@ -69,8 +68,8 @@ TEST(AlternatingChains, GroupsOnlyWhenAsked) {
   HintEngine engine;
   LoadFullGrid(engine);
   kCases[2].load(engine);
-  EXPECT_FALSE(AlternatingChain(engine));
-  EXPECT_TRUE(GroupedAlternatingChain(engine));
+  EXPECT_FALSE(Try(engine, "aic"));
+  EXPECT_TRUE(Try(engine, "grouped-aic"));
 }
 
 }  // namespace

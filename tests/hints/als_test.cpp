@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "hints/advanced_techniques.h"
 #include "hints/almost_locked_sets.h"
 #include "hints_fixture.h"
 
 namespace vexlo::hints {
 namespace {
+
+using testing::CountOf;
+using testing::FieldCount;
+using testing::Try;
 
 using testing::Cell;
 using testing::Digits;
@@ -20,15 +23,14 @@ const testing::TechniqueCase kCases[] = {
        e.candidates[Cell("A4")] = Digits({2, 3});
        e.candidates[Cell("E1")] = Digits({1, 3});
      },
-     AlsXz, FindingKind::AlsXz,
-     "ALS-XZ: A4 (2,3) 与 A1, E1 (1,2,3), 受限公共数 2,\r\n所以 E4 不能是 3"},
+     "als-xz", "ALS-XZ: A4 (2,3) 与 A1, E1 (1,2,3), 受限公共数 2,\r\n所以 E4 不能是 3"},
     {"ALS-XY-Wing",
      [](HintEngine& e) {
        e.candidates[Cell("E5")] = Digits({1, 2});
        e.candidates[Cell("A5")] = Digits({1, 3});
        e.candidates[Cell("E9")] = Digits({2, 3});
      },
-     AlsXYWing, FindingKind::AlsXYWing,
+     "als-xy-wing",
      "ALS-XY-Wing: A5 (1,3), E9 (2,3) 与 E5 (1,2), 受限公共数 1,2,\r\n所以 A9 不能是 3"},
     {"Sue de Coq",
      [](HintEngine& e) {
@@ -38,7 +40,7 @@ const testing::TechniqueCase kCases[] = {
        e.candidates[Cell("A5")] = Digits({1, 2});
        e.candidates[Cell("B1")] = Digits({3, 4});
      },
-     SueDeCoq, FindingKind::SueDeCoq,
+     "sue-de-coq",
      "Sue de Coq: A1, A2 (1,2,3,4) 与 A5 (1,2), B1 (3,4),\r\n所以 A4, A6, A7, A8, A9 不能是 1; A4, "
      "A6, A7, A8, A9 不能是 2; B2, B3, C1, C2, C3 不能是 3; B2, B3, C1, C2, C3 不能是 4"},
 };
@@ -72,7 +74,7 @@ TEST(AlmostLockedSets, EnglishTexts) {
   LoadFullGrid(engine);
   kCases[1].load(engine);
   engine.SetLanguage(Language::English);
-  ASSERT_TRUE(AlsXYWing(engine));
+  ASSERT_TRUE(Try(engine, "als-xy-wing"));
   EXPECT_EQ(engine.HintText(),
             "ALS-XY-Wing: A5 (1,3), E9 (2,3) and E5 (1,2), restricted commons 1,2,\r\nso A9 cannot "
             "be 3");

@@ -14,9 +14,9 @@ namespace {
 
 using testing::ReadPuzzles;
 
-constexpr int kPoints[kClassicFindingKinds] = {1, 10, 5, 20, 40, 30, 50, 50, 250, 50, 100, 800};
-
-const std::string& kHardPuzzle = vexlo::testing::kStuckPuzzle;
+// The first puzzle of magictour_top1465; the engine ends stuck on it.
+constexpr const char* kHardPuzzle =
+    "4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........";
 
 std::vector<std::string> SplitTabs(const std::string& line) {
   std::vector<std::string> fields;
@@ -31,11 +31,15 @@ TEST(BatchRating, ReportLineHoldsPuzzleScoreAndTwelveCounts) {
   ASSERT_EQ(fields.size(), 14u);
   EXPECT_EQ(fields[0], kHardPuzzle);
   EXPECT_EQ(fields[1], std::to_string(rating.score));
-  for (int i = 0; i < kClassicFindingKinds; ++i) {
-    EXPECT_EQ(fields[2 + i], std::to_string(rating.findingCount[i]));
+  std::array<int, kClassicRateFields> counts{};
+  for (const Technique& t : Catalogue()) {
+    if (t.rateColumn < kClassicRateFields)
+      counts[t.rateColumn] += rating.techniqueCount[IndexOf(t)];
   }
+  counts[kStuckRateColumn] = rating.stuckCount;
+  for (int i = 0; i < kClassicRateFields; ++i) EXPECT_EQ(fields[2 + i], std::to_string(counts[i]));
   // Ending stuck counts once.
-  EXPECT_EQ(rating.findingCount[11], 1);
+  EXPECT_EQ(rating.stuckCount, 1);
   EXPECT_EQ(rating.steps.back().text, StuckText());
   EXPECT_EQ(rating.steps.back().score, rating.score);
 }
@@ -52,25 +56,17 @@ TEST(BatchRating, ScoreIsTheSumOfThePointsOfEveryFinding) {
   HintEngine engine;
   for (const std::string& puzzle : ReadPuzzles("17_clue.txt", 40, 97)) {
     const PuzzleRating rating = RatePuzzle(engine, puzzle);
-    int sum = 0;
-    for (int i = 0; i < kClassicFindingKinds; ++i) sum += rating.findingCount[i] * kPoints[i];
+    int sum = rating.stuckCount * kStuckPoints;
+    for (const Technique& t : Catalogue()) sum += rating.techniqueCount[IndexOf(t)] * t.points;
     EXPECT_EQ(rating.score, sum) << puzzle;
   }
-  // Three hidden singles and two naked singles, for example, score 3 x 1 + 2 x 10 = 23.
-  engine.Reset();
-  for (FindingKind kind :
-       {FindingKind::HiddenSingle, FindingKind::NakedSingle, FindingKind::HiddenSingle,
-        FindingKind::NakedSingle, FindingKind::HiddenSingle}) {
-    engine.CountFinding(kind);
-  }
-  EXPECT_EQ(engine.score, 23);
 }
 
 TEST(BatchRating, FindingCountsStartAtZeroForEveryPuzzle) {
   HintEngine engine;
   const PuzzleRating first = RatePuzzle(engine, kHardPuzzle);
   const PuzzleRating second = RatePuzzle(engine, kHardPuzzle);
-  EXPECT_EQ(second.findingCount, first.findingCount);
+  EXPECT_EQ(second.techniqueCount, first.techniqueCount);
   EXPECT_EQ(second.score, first.score);
 }
 

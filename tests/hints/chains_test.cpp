@@ -7,6 +7,10 @@
 namespace vexlo::hints {
 namespace {
 
+using testing::CountOf;
+using testing::FieldCount;
+using testing::Try;
+
 using testing::CandText;
 using testing::Cell;
 using testing::LimitDigit;
@@ -29,7 +33,7 @@ TEST(Chains, SingleDigitChain) {
   EXPECT_EQ(engine.HintText(), "在数字 5 的链 (A1, A7, C9, E9) 中,\r\n在 E9, A1 中必有一个是 5");
   EXPECT_EQ(CandText(engine, "E1"), "12346789");
   EXPECT_EQ(engine.score, 50);
-  EXPECT_EQ(engine.findingCount[9], 1);
+  EXPECT_EQ(FieldCount(engine, 9), 1);
   EXPECT_TRUE(engine.hintPending);
   EXPECT_EQ(engine.Detail().chainCells, 4) << "the bank grades chains by their cells";
 }
@@ -44,7 +48,7 @@ TEST(Chains, BivalueChain) {
   EXPECT_EQ(engine.HintText(), "在双数链 (A1, A5, E5) 中,\r\n在 E5, A1 中必有一个是 1");
   EXPECT_EQ(CandText(engine, "E1"), "23456789");
   EXPECT_EQ(engine.score, 100);
-  EXPECT_EQ(engine.findingCount[10], 1);
+  EXPECT_EQ(FieldCount(engine, 10), 1);
 }
 
 TEST(Chains, GeneralChainMixesStrongLinksAndTwoCandidateCells) {
@@ -60,7 +64,7 @@ TEST(Chains, GeneralChainMixesStrongLinksAndTwoCandidateCells) {
   EXPECT_EQ(CandText(engine, "A9"), "23456789");
   EXPECT_EQ(CandText(engine, "E1"), "23456789");
   EXPECT_EQ(engine.score, 250);
-  EXPECT_EQ(engine.findingCount[8], 1);
+  EXPECT_EQ(FieldCount(engine, 8), 1);
 }
 
 TEST(Chains, EndCellThatSeesTheStartKeepsTheDigitAndChainIsColoured) {
@@ -144,7 +148,7 @@ TEST(Chains, NothingToRemoveEndsStuckAndScoresEachStuckStep) {
   engine.NextStep();
   EXPECT_EQ(engine.HintText(), StuckText());
   EXPECT_EQ(engine.score, 1600);
-  EXPECT_EQ(engine.findingCount[11], 2);
+  EXPECT_EQ(FieldCount(engine, 11), 2);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "hints/advanced_techniques.h"
 #include "hints_fixture.h"
 
 namespace vexlo::hints {
 namespace {
+
+using testing::CountOf;
+using testing::Try;
 
 using testing::CandText;
 using testing::LimitDigit;
@@ -19,7 +21,7 @@ TEST(Fish, XWingInRowsClearsItsColumns) {
   LimitDigit(engine, 5,
              {"x.....x..", "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx", "x.....x..", "xxxxxxxxx",
               "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx"});
-  ASSERT_TRUE(BasicFish(engine, 2));
+  ASSERT_TRUE(Try(engine, "x-wing"));
   EXPECT_EQ(
       engine.HintText(),
       "X翼: 数字 5 在行 A, E 只出现在列 1, 7,\r\n所以 B1, B7, C1, C7, D1, D7, F1, F7, G1, G7, "
@@ -33,8 +35,8 @@ TEST(Fish, XWingInRowsClearsItsColumns) {
   EXPECT_EQ(CandText(engine, "C8"), "123456789");
   EXPECT_EQ(CandText(engine, "A1"), "123456789");
   EXPECT_EQ(engine.score, 60);
-  EXPECT_EQ(engine.findingCount[static_cast<int>(FindingKind::XWing)], 1);
-  EXPECT_EQ(engine.Detail().removed.size(), 0u) << "the driver notes removals, not the technique";
+  EXPECT_EQ(CountOf(engine, "x-wing"), 1);
+  EXPECT_EQ(engine.Detail().removed.size(), 14u);
 }
 
 TEST(Fish, SwordfishInColumns) {
@@ -44,13 +46,13 @@ TEST(Fish, SwordfishInColumns) {
   LimitDigit(engine, 3,
              {"x.xx.xx.x", "xxxx.xxxx", "x.xx.xx.x", "xxxxxxx.x", "x.xx.xx.x", "x.xx.xx.x",
               "x.xx.xx.x", "xxxxxxxxx", "x.xx.xx.x"});
-  ASSERT_TRUE(BasicFish(engine, 3));
+  ASSERT_TRUE(Try(engine, "swordfish"));
   engine.SetLanguage(Language::Japanese);
   EXPECT_EQ(
       engine.HintText(),
       "ソードフィッシュ: 列2, 5, 8の3は行B, D, Hにだけある。\r\nよってB1, B3, B4, B6, B7, B9, "
       "D1, D3, D4, D6, D7, D9, H1, H3, H4, H6, H7, H9は3ではない");
-  EXPECT_EQ(engine.findingCount[static_cast<int>(FindingKind::Swordfish)], 1);
+  EXPECT_EQ(CountOf(engine, "swordfish"), 1);
 }
 
 TEST(Fish, FinnedXWingRemovesOnlyInTheFinsBox) {
@@ -60,8 +62,8 @@ TEST(Fish, FinnedXWingRemovesOnlyInTheFinsBox) {
   LimitDigit(engine, 5,
              {"x.....x..", "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx", "x.....xx.", "xxxxxxxxx",
               "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx"});
-  EXPECT_FALSE(BasicFish(engine, 2));
-  ASSERT_TRUE(FinnedFish(engine, 2));
+  EXPECT_FALSE(Try(engine, "x-wing"));
+  ASSERT_TRUE(Try(engine, "finned-x-wing"));
   EXPECT_EQ(engine.HintText(),
             "带鳍X翼: 数字 5 在行 A, E 除鳍 E8 外只出现在列 1, 7,\r\n所以 D7, F7 不能是 5");
   EXPECT_EQ(CandText(engine, "D7"), "12346789");
@@ -77,7 +79,7 @@ TEST(Fish, SashimiXWingHasABaseLineWithOneCoverCell) {
   LimitDigit(engine, 5,
              {"x.....x..", "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx", "x......xx", "xxxxxxxxx",
               "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx"});
-  ASSERT_TRUE(FinnedFish(engine, 2));
+  ASSERT_TRUE(Try(engine, "finned-x-wing"));
   engine.SetLanguage(Language::English);
   EXPECT_EQ(engine.HintText(),
             "Sashimi X-Wing: the 5s of rows A, E lie in columns 1, 7 but for E8, E9,\r\nso "
@@ -90,8 +92,8 @@ TEST(Fish, FinsInTwoBoxesOrNoCoverRemoveNothing) {
   LimitDigit(engine, 5,
              {"x.....x..", "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx", "x..x..xx.", "xxxxxxxxx",
               "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx"});
-  EXPECT_FALSE(FinnedFish(engine, 2));
-  EXPECT_FALSE(BasicFish(engine, 2));
+  EXPECT_FALSE(Try(engine, "finned-x-wing"));
+  EXPECT_FALSE(Try(engine, "x-wing"));
   EXPECT_EQ(engine.score, 0);
 }
 

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "hints/advanced_techniques.h"
 #include "hints/batch_rating.h"
 #include "hints/propagation.h"
 #include "hints/unit_tables.h"
@@ -11,6 +10,9 @@
 
 namespace vexlo::hints {
 namespace {
+
+using testing::CountOf;
+using testing::Try;
 
 using testing::Cell;
 using testing::Digits;
@@ -71,10 +73,10 @@ TEST(ForcingNets, ContradictionAfterTheFewestPlacements) {
   LoadFullGrid(engine);
   engine.candidates[Cell("A1")] = Digits({1, 2});
   engine.candidates[Cell("B1")] = Digits({1, 2});
-  ASSERT_TRUE(ForcingNet(engine));
+  ASSERT_TRUE(Try(engine, "forcing-net"));
   // A2 = 1 makes A1 2, and B1 loses both.
   EXPECT_EQ(engine.HintText(), "强制网: 如果 A2 是 1, 那么 B1 将没有候选数,\r\n所以 A2 不能是 1");
-  EXPECT_EQ(engine.findingCount[static_cast<int>(FindingKind::ForcingNet)], 1);
+  EXPECT_EQ(CountOf(engine, "forcing-net"), 1);
   engine.SetLanguage(Language::English);
   EXPECT_EQ(engine.HintText(),
             "Forcing net: if A2 were 1, B1 would have no candidate left,\r\nso A2 cannot be 1");
@@ -83,10 +85,10 @@ TEST(ForcingNets, ContradictionAfterTheFewestPlacements) {
   LoadFullGrid(engine);
   engine.candidates[Cell("A1")] = Digits({1, 2});
   engine.candidates[Cell("B1")] = Digits({1, 2});
-  ASSERT_TRUE(ForcingChain(engine));
+  ASSERT_TRUE(Try(engine, "forcing-chain"));
   EXPECT_EQ(engine.HintText(),
             "Forcing chain: if A2 were 1, B1 would have no candidate left,\r\nso A2 cannot be 1");
-  EXPECT_EQ(engine.findingCount[static_cast<int>(FindingKind::ForcingChain)], 1);
+  EXPECT_EQ(CountOf(engine, "forcing-chain"), 1);
 }
 
 TEST(Propagation, AlongChainsOnlySinglesWithOnePremiseCount) {
@@ -125,7 +127,7 @@ TEST(ForcingNets, TheHardestPuzzlesNeedNetsInsideNets) {
   const std::string puzzle = testing::ReadPuzzles("forum_hardest_1106.txt", 1).front();
   const PuzzleRating rating = RatePuzzle(engine, puzzle);
   EXPECT_EQ(rating.end, EngineEnd::Solved);
-  EXPECT_GT(rating.findingCount[static_cast<int>(FindingKind::NestedForcingNet)], 0);
+  EXPECT_GT(rating.techniqueCount[IndexOf(*TechniqueById("nested-forcing-net"))], 0);
   bool seen = false;
   for (const RatingStep& step : rating.steps) {
     if (step.text.rfind("Nested forcing net: if ", 0) == 0) seen = true;

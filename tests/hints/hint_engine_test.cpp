@@ -1,5 +1,5 @@
-// The engine on a board: loading in both kinds of mode, end states, carrying findings out,
-// highlights, and the two-click cycle of every finding.
+// The engine on a board: loading in both kinds of mode, end states, highlights, and findings
+// carried out in the engine's grid only (the hint session writes the board).
 
 #include <gtest/gtest.h>
 
@@ -19,15 +19,8 @@ using vexlo::testing::kSolution;
 struct EngineOnBoard : ::testing::Test {
   GameBoard board{BoardPreset::MainWindow};
   HintEngine engine;
-  int recorded = 0;
 
-  void SetUp() override {
-    engine.SetBoard(&board);
-    engine.SetRecordStep([this] { ++recorded; });
-    engine.SetTextLookup([](std::string_view key) {
-      return key == "frmsolover.thinking" ? std::string("思考中...") : std::string();
-    });
-  }
+  void SetUp() override { engine.SetBoard(&board); }
   BoardCell& At(std::string_view name) { return board.cell(name[0] - 'A' + 1, name[1] - '0'); }
   Color Colour(std::string_view name) const { return engine.HighlightOf(Cell(name)); }
   // Open texts of row `row` without digit d except at board column `keep`.
@@ -85,22 +78,23 @@ TEST_F(EngineOnBoard, NoSlipBesideAGivenLeadsToAWrongDigit) {
       slipped.digits += slip;
       ++slips;
       engine.Reset();
-      for (int step = 0; step < 400 && engine.endState == EngineEnd::Running; ++step) {
-        if (engine.pendingPlacement) {  // as "Do It For Me" carries a placement out
-          engine.PlaceOnBoard(engine.pendingDigit, engine.pendingCell);
-          engine.pendingPlacement = false;
-        } else {
-          engine.NextStep();
-        }
-      }
       const std::string what = std::string(1, static_cast<char>('A' + row - 1)) +
                                std::to_string(col) + " slipped " + slip;
-      EXPECT_EQ(engine.endState, EngineEnd::Solved) << what;
-      for (int i = 0; i < 81; ++i) {
-        const BoardCell& cell = board.cell(i / 9 + 1, i % 9 + 1);
-        if (cell.state == CellState::Open) continue;
-        ASSERT_EQ(cell.digits, std::string(1, kSolution[i])) << what << ", then cell " << i;
+      for (int step = 0; step < 400 && engine.endState == EngineEnd::Running; ++step) {
+        if (!engine.pendingPlacement) {
+          engine.NextStep();
+          continue;
+        }
+        // Each placement the hints announce is the answer, and is carried out as "Do It For
+        // Me" would.
+        const int k = engine.pendingCell;
+        const int at = 9 * RowOf(k) + BoardColOfPos(PosOf(k)) - 1;
+        ASSERT_EQ(engine.pendingDigit, kSolution[at] - '0') << what << ", then cell " << at;
+        engine.Place(engine.pendingDigit, k);
+        engine.pendingPlacement = false;
+        engine.hintPending = false;
       }
+      EXPECT_EQ(engine.endState, EngineEnd::Solved) << what;
     }
   }
   EXPECT_GT(slips, 100);
@@ -138,7 +132,7 @@ TEST_F(EngineOnBoard, EndStatesRepeatOnEveryStep) {
   EXPECT_EQ(engine.score, 0);
 }
 
-TEST_F(EngineOnBoard, SingleIsShownColouredAndPlacedOnRequest) {
+TEST_F(EngineOnBoard, SingleIsShownAndColouredOverTheBoard) {
   SetUpBoard(board, kEmpty81, "123456789");
   OnlyInRow('C', 4, 7);
   const Color boardColour = At("C7").background;
@@ -149,26 +143,10 @@ TEST_F(EngineOnBoard, SingleIsShownColouredAndPlacedOnRequest) {
   EXPECT_EQ(At("C7").background, boardColour) << "the board keeps its own colours";
   EXPECT_EQ(Colour("C1"), colors::kAqua);
   EXPECT_EQ(Colour("D7"), colors::kWhite);
-
-  // "Do It For Me": the window places the digit and clears the colours.
-  engine.PlaceOnBoard(engine.pendingDigit, engine.pendingCell);
-  engine.ClearHighlight();
-  EXPECT_EQ(At("C7").state, CellState::BigNumber);
-  EXPECT_EQ(At("C7").digits, "4");
-  EXPECT_EQ(At("C7").caption, "4");
-  EXPECT_EQ(At("C7").fontSize, board.bigNumberFontSize);
-  EXPECT_EQ(At("C7").fontColor, board.bigNumberFontColor);
-  EXPECT_FALSE(At("C7").panel(4).visible);
-  EXPECT_EQ(At("A7").digits, "12356789");  // column
-  EXPECT_EQ(At("B9").digits, "12356789");  // box
-  EXPECT_EQ(At("D1").digits, "123456789");
-  EXPECT_EQ(Colour("C1"), colors::kWhite);
-  EXPECT_TRUE(engine.HintText().empty());
-  EXPECT_FALSE(engine.hintPending);
-  EXPECT_EQ(recorded, 0) << "the window records the step of a placement";
+  EXPECT_EQ(At("C7").state, CellState::Open) << "the placement waits for the hint session";
 }
 
-TEST_F(EngineOnBoard, EliminationReachesTheBoardOnTheSecondClick) {
+TEST_F(EngineOnBoard, EliminationIsMadeInTheGridAndNeverOnTheBoard) {
   SetUpBoard(board, kEmpty81, "123456789");
   for (const char* cell : {"A3", "B1", "B2", "B3", "C1", "C2", "C3"}) At(cell).digits = "12346789";
   Open();
@@ -177,13 +155,9 @@ TEST_F(EngineOnBoard, EliminationReachesTheBoardOnTheSecondClick) {
   EXPECT_EQ(Colour("A4"), colors::kWhite);
   EXPECT_EQ(Colour("A1"), colors::kFuchsia);
   EXPECT_EQ(Colour("B3"), colors::kAqua);
-
-  engine.NextStep();
-  EXPECT_EQ(At("A4").digits, "12346789");
-  EXPECT_EQ(Colour("A1"), colors::kWhite);
-  EXPECT_TRUE(engine.HintText().empty());
-  EXPECT_FALSE(engine.hintPending);
-  EXPECT_EQ(recorded, 1);
+  EXPECT_EQ(testing::CandText(engine, "A4"), "12346789");
+  ASSERT_EQ(engine.Detail().removed.size(), 6u);
+  EXPECT_EQ(engine.Detail().technique->id, "locked-candidates");
 }
 
 TEST_F(EngineOnBoard, ReopeningAfterClosingFindsTheSameFindingAgain) {
@@ -193,7 +167,6 @@ TEST_F(EngineOnBoard, ReopeningAfterClosingFindsTheSameFindingAgain) {
   const std::string first = engine.HintText();
   Open();  // closed without "Do It For Me" and opened again
   EXPECT_EQ(engine.HintText(), first);
-  EXPECT_EQ(recorded, 0);
 }
 
 TEST_F(EngineOnBoard, PencilModeKeepsEliminationsInTheGridOnly) {
@@ -206,9 +179,6 @@ TEST_F(EngineOnBoard, PencilModeKeepsEliminationsInTheGridOnly) {
     if (!engine.pendingPlacement && engine.hintPending) break;
   }
   ASSERT_TRUE(engine.hintPending && !engine.pendingPlacement);
-  const auto grid = engine.candidates;
-  engine.NextStep();
-  EXPECT_EQ(recorded, 1);
   for (int row = 1; row <= 9; ++row) {
     for (int col = 1; col <= 9; ++col) {
       const BoardCell& cell = board.cell(row, col);
@@ -217,21 +187,8 @@ TEST_F(EngineOnBoard, PencilModeKeepsEliminationsInTheGridOnly) {
       }
     }
   }
-  EXPECT_EQ(engine.candidates, grid) << "the next step builds on the eliminations";
   engine.NextStep();
-  EXPECT_FALSE(engine.HintText().empty());
-}
-
-TEST_F(EngineOnBoard, ThinkingTextComesFromTheLanguageLookup) {
-  SetUpBoard(board, kEmpty81, "123456789");
-  std::string seen;
-  engine.SetTextLookup([&](std::string_view key) {
-    seen = key;
-    return std::string("Thinking...");
-  });
-  Open();
-  EXPECT_EQ(seen, "frmsolover.thinking");
-  EXPECT_EQ(engine.HintText(), StuckText());
+  EXPECT_FALSE(engine.HintText().empty()) << "the next step builds on the eliminations";
 }
 
 }  // namespace

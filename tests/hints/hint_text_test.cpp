@@ -37,12 +37,6 @@ TEST(HintText, DigitLists) {
   EXPECT_EQ(DigitsComma(m), "3,8");
   EXPECT_EQ(DigitsPlain(kAllDigits), "123456789");
   EXPECT_EQ(DigitsPlain(0), "");
-
-  HintEngine engine;
-  engine.AddCell("3");
-  engine.AddCell("8");
-  EXPECT_EQ(engine.TakeCellList(), "3, 8");
-  EXPECT_EQ(engine.TakeCellList(), "");
 }
 
 TEST(HintText, PeersAreTwentyAscending) {
@@ -53,11 +47,16 @@ TEST(HintText, PeersAreTwentyAscending) {
   }
 }
 
-TEST(HintText, FindingPoints) {
-  const int points[kClassicFindingKinds] = {1, 10, 5, 20, 40, 30, 50, 50, 250, 50, 100, 800};
-  for (int i = 0; i < kClassicFindingKinds; ++i) {
-    EXPECT_EQ(FindingPoints(static_cast<FindingKind>(i)), points[i]) << i;
-  }
+TEST(HintText, ClassicPointsAndTheStuckText) {
+  // The classic scores: every rating of the bank and the public sets rests on them.
+  const std::pair<const char*, int> points[] = {
+      {"hidden-single", 1},       {"naked-single", 10},         {"locked-candidates", 5},
+      {"naked-pair", 20},         {"naked-triple", 20},         {"naked-quad", 20},
+      {"hidden-pair", 40},        {"hidden-triple", 40},        {"hidden-quad", 40},
+      {"unique-rectangle-1", 30}, {"unique-rectangle-box", 50}, {"unique-rectangle-line", 50},
+      {"general-chain", 250},     {"single-digit-chain", 50},   {"bivalue-chain", 100}};
+  for (const auto& [id, value] : points) EXPECT_EQ(TechniqueById(id)->points, value) << id;
+  EXPECT_EQ(kStuckPoints, 800);
   EXPECT_EQ(StuckText(), "难住我了，到Vexlo 玩家论坛求助吧!!!");
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "hints/chains.h"
 #include "hints/hint_text.h"
 
 namespace vexlo::hints::testing {
@@ -68,16 +69,42 @@ void LimitDigit(HintEngine& engine, int d, std::initializer_list<std::string_vie
   }
 }
 
+bool Try(HintEngine& engine, std::string_view id) {
+  const Technique* technique = TechniqueById(id);
+  if (technique == nullptr) throw std::invalid_argument("no technique " + std::string(id));
+  ChainSearch chains;
+  FinderContext context(engine.candidates, chains, FindingWanted::All);
+  technique->finder(context);
+  for (const Finding& finding : context.findings()) {
+    if (finding.technique != id) continue;
+    engine.CarryOut(finding);
+    return true;
+  }
+  return false;
+}
+
+int CountOf(const HintEngine& engine, std::string_view id) {
+  return engine.techniqueCount[IndexOf(*TechniqueById(id))];
+}
+
+int FieldCount(const HintEngine& engine, int field) {
+  int count = field == kStuckRateColumn ? engine.stuckCount : 0;
+  for (const Technique& t : Catalogue()) {
+    if (t.rateColumn == field) count += engine.techniqueCount[IndexOf(t)];
+  }
+  return count;
+}
+
 void ExpectFindings(std::span<const TechniqueCase> cases) {
   for (const TechniqueCase& c : cases) {
     HintEngine engine;
     LoadFullGrid(engine);
     c.load(engine);
-    ASSERT_TRUE(c.technique(engine)) << c.what;
+    ASSERT_TRUE(Try(engine, c.technique)) << c.what;
     EXPECT_EQ(engine.HintText(), c.text) << c.what;
-    EXPECT_EQ(engine.findingCount[static_cast<int>(c.kind)], 1) << c.what;
-    EXPECT_EQ(engine.score, FindingPoints(c.kind)) << c.what;
-    EXPECT_FALSE(c.technique(engine)) << c.what << ": nothing left to remove";
+    EXPECT_EQ(CountOf(engine, c.technique), 1) << c.what;
+    EXPECT_EQ(engine.score, TechniqueById(c.technique)->points) << c.what;
+    EXPECT_FALSE(Try(engine, c.technique)) << c.what << ": nothing left to remove";
   }
 }
 

@@ -35,18 +35,25 @@ constexpr Mask Digits(std::initializer_list<int> digits) {
   return m;
 }
 
+// Runs the finder of the catalogue's technique `id` on the engine's grid and carries out its
+// first finding of that technique; false when there is none.
+bool Try(HintEngine& engine, std::string_view id);
+// How many findings of the technique the engine has counted.
+int CountOf(const HintEngine& engine, std::string_view id);
+// A count field of the rate report (11 counts the stuck ends).
+int FieldCount(const HintEngine& engine, int field);
+
 // One technique of the advanced stage on one sketch: what `load` changes in a full grid, the
-// kind of finding and its Chinese text.
+// catalogue id of the technique and the Chinese text of its finding.
 struct TechniqueCase {
   const char* what;
   std::function<void(HintEngine&)> load;
-  bool (*technique)(HintEngine&);
-  FindingKind kind;
+  const char* technique;
   const char* text;
 };
 
-// Runs each case on a full grid: the technique finds its pattern with the kind, points and
-// text of the case, and finds nothing more once its removals are made.
+// Runs each case on a full grid: the technique finds its pattern with the points and text of
+// the case, and finds nothing more once its removals are made.
 void ExpectFindings(std::span<const TechniqueCase> cases);
 
 // The digits of a cell as text ("38").

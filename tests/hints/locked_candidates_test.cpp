@@ -7,6 +7,10 @@
 namespace vexlo::hints {
 namespace {
 
+using testing::CountOf;
+using testing::FieldCount;
+using testing::Try;
+
 using testing::CandText;
 using testing::LimitDigit;
 using testing::LoadFullGrid;
@@ -22,7 +26,7 @@ TEST(LockedCandidates, PointingRowSegmentClearsTheRestOfTheRow) {
   EXPECT_TRUE(engine.hintPending);
   EXPECT_FALSE(engine.pendingPlacement);
   EXPECT_EQ(engine.score, 5);
-  EXPECT_EQ(engine.findingCount[2], 1);
+  EXPECT_EQ(FieldCount(engine, 2), 1);
   for (const char* cell : {"A4", "A5", "A6", "A7", "A8", "A9"}) {
     EXPECT_EQ(CandText(engine, cell), "12346789") << cell;
   }
@@ -56,7 +60,7 @@ TEST(LockedCandidates, ColumnSegmentListsItsCellsBottomUp) {
   }
 }
 
-TEST(LockedCandidates, LockedDigitWithNothingToRemoveIsNotExaminedAgain) {
+TEST(LockedCandidates, LockedDigitWithNothingToRemoveIsNoFinding) {
   HintEngine engine;
   LoadFullGrid(engine);
   // 7 of the top left box lies in A1 and A2, and row A has it nowhere else.
@@ -65,9 +69,7 @@ TEST(LockedCandidates, LockedDigitWithNothingToRemoveIsNotExaminedAgain) {
               "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx"});
   engine.NextStep();
   EXPECT_EQ(engine.HintText(), StuckText());
-  EXPECT_EQ(engine.findingCount[2], 0);
-  EXPECT_FALSE(Holds(engine.boxLockMask[0], 7));
-  EXPECT_TRUE(Holds(engine.boxLockMask[0], 5));
+  EXPECT_EQ(FieldCount(engine, 2), 0);
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "hints/advanced_techniques.h"
 #include "hints_fixture.h"
 #include "shared/known_puzzles_fixture.h"
 
 namespace vexlo::hints {
 namespace {
+
+using testing::CountOf;
+using testing::FieldCount;
+using testing::Try;
 
 using testing::CandText;
 using testing::Cell;
@@ -28,7 +31,7 @@ const testing::TechniqueCase kCases[] = {
      [](HintEngine& e) {
        Corners(e, Digits({1, 2}), Digits({1, 2}), Digits({1, 2, 7}), Digits({1, 2, 7}));
      },
-     RectangleType2, FindingKind::RectangleType2,
+     "unique-rectangle-2",
      "唯一矩阵类型2 (A1, A5, B1, B5): B1, B5 中必有一个是 7,\r\n所以 B2, B3, B4, B6, B7, B8, B9 "
      "不能是 7"},
     {"type 4",
@@ -38,14 +41,14 @@ const testing::TechniqueCase kCases[] = {
                   {"xxxxxxxxx", "x...x....", "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx",
                    "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx"});
      },
-     RectangleType4, FindingKind::RectangleType4,
+     "unique-rectangle-4",
      "唯一矩阵类型4 (A1, A5, B1, B5): B1, B5 中必有一个是 1,\r\n所以 B1, B5 不能是 2"},
     {"type 3",
      [](HintEngine& e) {
        Corners(e, Digits({1, 2}), Digits({1, 2}), Digits({1, 2, 3}), Digits({1, 2, 4}));
        e.candidates[Cell("B9")] = Digits({3, 4});
      },
-     RectangleType3, FindingKind::RectangleType3,
+     "unique-rectangle-3",
      "唯一矩阵类型3 (A1, A5, B1, B5): B1, B5 的额外数字与 B9 组成数组 3,4,\r\n所以 B2, B3, B4, B6, "
      "B7, B8 不能是 3; B2, B3, B4, B6, B7, B8 不能是 4"},
     {"hidden rectangle",
@@ -55,7 +58,7 @@ const testing::TechniqueCase kCases[] = {
                   {"xxxxxxxxx", "x...x....", "xxxx.xxxx", "xxxx.xxxx", "xxxx.xxxx", "xxxx.xxxx",
                    "xxxx.xxxx", "xxxx.xxxx", "xxxx.xxxx"});
      },
-     HiddenRectangle, FindingKind::HiddenRectangle,
+     "hidden-rectangle",
      "隐性唯一矩阵 (A1, A5, B1, B5): B5 所在的行和列中数字 1 只在矩形内,\r\n所以 B5 不能是 2"},
 };
 
@@ -65,7 +68,7 @@ TEST(RectangleTypes, WhatEachRemoves) {
   HintEngine engine;
   LoadFullGrid(engine);
   kCases[1].load(engine);
-  ASSERT_TRUE(RectangleType4(engine));
+  ASSERT_TRUE(Try(engine, "unique-rectangle-4"));
   EXPECT_EQ(CandText(engine, "B1"), "178");
   EXPECT_EQ(CandText(engine, "B5"), "18");
   EXPECT_EQ(engine.score, 90);
@@ -76,7 +79,7 @@ TEST(RectangleTypes, WhatEachRemoves) {
 
   LoadFullGrid(engine);
   kCases[3].load(engine);
-  ASSERT_TRUE(HiddenRectangle(engine));
+  ASSERT_TRUE(Try(engine, "hidden-rectangle"));
   EXPECT_EQ(CandText(engine, "B5"), "13456789");
   EXPECT_EQ(CandText(engine, "B1"), "123456789");
 }
@@ -89,12 +92,12 @@ TEST(RectangleTypes, RectanglesInOneBoxOrWithAPlacedCornerProveNothing) {
   engine.candidates[Cell("A2")] = Digits({1, 2});
   engine.candidates[Cell("B1")] = Digits({1, 2, 7});
   engine.candidates[Cell("B2")] = Digits({1, 2, 7});
-  EXPECT_FALSE(RectangleType2(engine));
+  EXPECT_FALSE(Try(engine, "unique-rectangle-2"));
   // A placed corner is no corner.
   LoadFullGrid(engine);
   kCases[0].load(engine);
   engine.candidates[Cell("A1")] = 0;
-  EXPECT_FALSE(RectangleType2(engine));
+  EXPECT_FALSE(Try(engine, "unique-rectangle-2"));
 }
 
 // A grave of pairs: every cell of a solution that holds 1, 2 or 3 may also be the next of
@@ -111,9 +114,9 @@ TEST(BugPlusOne, PlacesTheDigitThatStandsThreeTimes) {
     engine.candidates[k] = s <= 3 ? Digits({s, s % 3 + 1}) : Mask{0};
     engine.solvedCount += s <= 3 ? 0 : 1;
   }
-  EXPECT_FALSE(BugPlusOne(engine)) << "a grave without the extra digit";
+  EXPECT_FALSE(Try(engine, "bug-plus-1")) << "a grave without the extra digit";
   engine.candidates[Cell("A8")] |= DigitBit(3);
-  ASSERT_TRUE(BugPlusOne(engine));
+  ASSERT_TRUE(Try(engine, "bug-plus-1"));
   EXPECT_EQ(engine.HintText(), "BUG+1: 除 A8 外每格只剩两个候选数,\r\n所以 A8 一定是 3");
   EXPECT_TRUE(engine.pendingPlacement);
   EXPECT_EQ(engine.pendingCell, Cell("A8"));
@@ -124,7 +127,7 @@ TEST(BugPlusOne, PlacesTheDigitThatStandsThreeTimes) {
   // A second cell with three candidates breaks the grave.
   engine.pendingPlacement = false;
   engine.candidates[Cell("B4")] |= DigitBit(3);
-  EXPECT_FALSE(BugPlusOne(engine));
+  EXPECT_FALSE(Try(engine, "bug-plus-1"));
 }
 
 }  // namespace

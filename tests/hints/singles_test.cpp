@@ -7,6 +7,10 @@
 namespace vexlo::hints {
 namespace {
 
+using testing::CountOf;
+using testing::FieldCount;
+using testing::Try;
+
 using testing::Cell;
 using testing::LimitDigit;
 using testing::LoadFullGrid;
@@ -30,7 +34,7 @@ TEST(Singles, HiddenSingleInRow) {
   EXPECT_EQ(engine.pendingDigit, 4);
   EXPECT_EQ(engine.pendingCell, Cell("C7"));
   EXPECT_EQ(engine.score, 1);
-  EXPECT_EQ(engine.findingCount[0], 1);
+  EXPECT_EQ(FieldCount(engine, 0), 1);
   EXPECT_EQ(engine.candidates, before) << "a single changes nothing until it is carried out";
 }
 
@@ -78,7 +82,7 @@ TEST(Singles, NakedSingle) {
   EXPECT_EQ(engine.pendingCell, Cell("A4"));
   EXPECT_EQ(engine.pendingDigit, 3);
   EXPECT_EQ(engine.score, 10);
-  EXPECT_EQ(engine.findingCount[1], 1);
+  EXPECT_EQ(FieldCount(engine, 1), 1);
 }
 
 TEST(Singles, CellThatIsBothIsAHiddenSingle) {

@@ -7,6 +7,10 @@
 namespace vexlo::hints {
 namespace {
 
+using testing::CountOf;
+using testing::FieldCount;
+using testing::Try;
+
 using testing::CandText;
 using testing::Cell;
 using testing::LimitDigit;
@@ -34,7 +38,7 @@ TEST(Subsets, NakedPairListsCellsInUnitOrder) {
   engine.NextStep();
   EXPECT_EQ(engine.HintText(), kNakedPairInRowA);
   EXPECT_EQ(engine.score, 20);
-  EXPECT_EQ(engine.findingCount[3], 1);
+  EXPECT_EQ(FieldCount(engine, 3), 1);
   for (const char* cell : {"A1", "A3", "A5", "A6", "A7", "A8", "A9"}) {
     EXPECT_EQ(CandText(engine, cell), "1245689") << cell;
   }
@@ -54,7 +58,7 @@ TEST(Subsets, HiddenPairInRowIComesBeforeNakedPairInRowA) {
   EXPECT_EQ(engine.HintText(),
             "2 个数字只能存在于 2 个格子内。\r\n在行I, 单元格 I1, I4\r\n一定包含且只包含 1, 2.");
   EXPECT_EQ(engine.score, 40);
-  EXPECT_EQ(engine.findingCount[4], 1);
+  EXPECT_EQ(FieldCount(engine, 4), 1);
   EXPECT_EQ(CandText(engine, "I1"), "12");
   EXPECT_EQ(CandText(engine, "I4"), "12");
   EXPECT_EQ(CandText(engine, "A1"), "123456789") << "row A is left for a later step";
@@ -94,7 +98,7 @@ TEST(Subsets, ComplementaryHiddenPairOfTheSameUnitIsNotReported) {
   engine.NextStep();
   EXPECT_EQ(engine.HintText(),
             "2 个格子内只能包含 2 个数字。\r\n在行A, 单元格 A1, A4\r\n一定包含且只包含 1, 2.");
-  EXPECT_EQ(engine.findingCount[4], 0);
+  EXPECT_EQ(FieldCount(engine, 4), 0);
   EXPECT_EQ(CandText(engine, "A2"), "34");
   EXPECT_EQ(CandText(engine, "A5"), "34");
 }

@@ -7,6 +7,8 @@
 namespace vexlo::hints {
 namespace {
 
+using testing::FieldCount;
+
 using testing::CandText;
 using testing::LoadSketch;
 
@@ -34,7 +36,7 @@ TEST(UniqueRectangles, OneCornerLosesThePair) {
     EXPECT_EQ(CandText(engine, "E7"), c.e7After);
     EXPECT_EQ(CandText(engine, "E8"), "38");
     EXPECT_EQ(engine.score, 30);
-    EXPECT_EQ(engine.findingCount[5], 1);
+    EXPECT_EQ(FieldCount(engine, 5), 1);
   }
 }
 
@@ -60,7 +62,7 @@ TEST(UniqueRectangles, ExtraDigitOnARoofInOneBox) {
   engine.NextStep();
   EXPECT_EQ(engine.HintText(), "找到唯一矩阵,(E1,E2) 一定能包含候选数 7");
   EXPECT_EQ(engine.score, 50);
-  EXPECT_EQ(engine.findingCount[6], 1);
+  EXPECT_EQ(FieldCount(engine, 6), 1);
   for (const char* cell : {"E3", "E9", "D1", "F3"}) {
     EXPECT_EQ(CandText(engine, cell), "12345689") << cell;
   }
@@ -90,7 +92,7 @@ TEST(UniqueRectangles, ExtraDigitOnARoofInTwoBoxes) {
   engine.NextStep();
   EXPECT_EQ(engine.HintText(), "找到唯一矩阵,（B1,B7）一定有一个是数字7");
   EXPECT_EQ(engine.score, 50);
-  EXPECT_EQ(engine.findingCount[7], 1);
+  EXPECT_EQ(FieldCount(engine, 7), 1);
   EXPECT_EQ(CandText(engine, "B2"), "12345689");
   EXPECT_EQ(CandText(engine, "C1"), "123456789") << "only the roof's row loses the digit";
 }

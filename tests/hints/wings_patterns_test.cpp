@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "hints/advanced_techniques.h"
 #include "hints_fixture.h"
 
 namespace vexlo::hints {
 namespace {
+
+using testing::Try;
 
 using testing::CandText;
 using testing::Cell;
@@ -22,14 +23,14 @@ const testing::TechniqueCase kCases[] = {
        e.candidates[Cell("A5")] = Digits({1, 3});
        e.candidates[Cell("E1")] = Digits({2, 3});
      },
-     XYWing, FindingKind::XYWing, "XY翼 (A1, A5, E1): A5, E1 中必有一个是 3,\r\n所以 E5 不能是 3"},
+     "xy-wing", "XY翼 (A1, A5, E1): A5, E1 中必有一个是 3,\r\n所以 E5 不能是 3"},
     {"XYZ-Wing",
      [](HintEngine& e) {
        e.candidates[Cell("A1")] = Digits({1, 2, 3});
        e.candidates[Cell("A2")] = Digits({1, 3});
        e.candidates[Cell("B3")] = Digits({2, 3});
      },
-     XYZWing, FindingKind::XYZWing,
+     "xyz-wing",
      "XYZ翼 (A1, A2, B3): A1, A2, B3 中必有一个是 3,\r\n所以 A3, B1, B2, C1, C2, C3 不能是 3"},
     {"W-Wing",
      [](HintEngine& e) {
@@ -39,15 +40,14 @@ const testing::TechniqueCase kCases[] = {
                   {"xxxxxxxxx", "xxxxxxxxx", "x...x....", "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx",
                    "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx"});
      },
-     WWing, FindingKind::WWing,
-     "W翼 (A1, C1, C5, E5): A1, E5 中必有一个是 4,\r\n所以 A5, E1 不能是 4"},
+     "w-wing", "W翼 (A1, C1, C5, E5): A1, E5 中必有一个是 4,\r\n所以 A5, E1 不能是 4"},
     {"Skyscraper",
      [](HintEngine& e) {
        LimitDigit(e, 6,
                   {"x...x....", "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx", "x....x...", "xxxxxxxxx",
                    "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx"});
      },
-     Skyscraper, FindingKind::Skyscraper,
+     "skyscraper",
      "摩天楼 (A1, A5, E1, E6): A5, E6 中必有一个是 6,\r\n所以 B6, C6, D5, F5 不能是 6"},
     {"2-String Kite",
      [](HintEngine& e) {
@@ -55,24 +55,21 @@ const testing::TechniqueCase kCases[] = {
                   {"xxxxxxxxx", ".x....x..", ".xxxxxxxx", ".xxxxxxxx", ".xxxxxxxx", ".xxxxxxxx",
                    ".xxxxxxxx", "xxxxxxxxx", ".xxxxxxxx"});
      },
-     TwoStringKite, FindingKind::TwoStringKite,
-     "双线风筝 (A1, B2, B7, H1): B7, H1 中必有一个是 2,\r\n所以 H7 不能是 2"},
+     "2-string-kite", "双线风筝 (A1, B2, B7, H1): B7, H1 中必有一个是 2,\r\n所以 H7 不能是 2"},
     {"Turbot Fish",
      [](HintEngine& e) {
        LimitDigit(e, 8,
                   {"x..xxxxxx", "...xxxxxx", "..xxxxxxx", "xxxxxxxxx", "..x.....x", "xxxxxxxxx",
                    "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx"});
      },
-     TurbotFish, FindingKind::TurbotFish,
-     "多宝鱼 (A1, C3, E3, E9): A1, E9 中必有一个是 8,\r\n所以 A9 不能是 8"},
+     "turbot-fish", "多宝鱼 (A1, C3, E3, E9): A1, E9 中必有一个是 8,\r\n所以 A9 不能是 8"},
     {"Empty rectangle",
      [](HintEngine& e) {
        LimitDigit(e, 9,
                   {"xx.xxxxxx", "..xxxx.xx", "...xxx.xx", "xxxxxx.xx", "xxxxxxxxx", "xxxxxx.xx",
                    "xxxxxx.xx", "xxxxxx.xx", "xxxxxx.xx"});
      },
-     EmptyRectangle, FindingKind::EmptyRectangle,
-     "数字 9 在左上九宫格的空矩形与强链 A7, E7,\r\n所以 E3 不能是 9"},
+     "empty-rectangle", "数字 9 在左上九宫格的空矩形与强链 A7, E7,\r\n所以 E3 不能是 9"},
 };
 
 TEST(WingsAndPatterns, EachFindsItsPatternAndRemovesTheDigit) { testing::ExpectFindings(kCases); }
@@ -81,7 +78,7 @@ TEST(WingsAndPatterns, TextsInEnglishAndJapanese) {
   HintEngine engine;
   LoadFullGrid(engine);
   kCases[0].load(engine);
-  ASSERT_TRUE(XYWing(engine));
+  ASSERT_TRUE(Try(engine, "xy-wing"));
   EXPECT_EQ(CandText(engine, "E5"), "12456789");
   engine.SetLanguage(Language::English);
   EXPECT_EQ(engine.HintText(), "XY-Wing (A1, A5, E1): one of A5, E1 is 3,\r\nso E5 cannot be 3");
@@ -90,7 +87,7 @@ TEST(WingsAndPatterns, TextsInEnglishAndJapanese) {
 
   LoadFullGrid(engine);
   kCases[6].load(engine);
-  ASSERT_TRUE(EmptyRectangle(engine));
+  ASSERT_TRUE(Try(engine, "empty-rectangle"));
   EXPECT_EQ(engine.HintText(),
             "左上のブロックの9のエンプティレクタングルと強リンクA7, E7。\r\nよってE3は9ではない");
   engine.SetLanguage(Language::English);
@@ -110,7 +107,7 @@ TEST(WingsAndPatterns, NoPatternWithoutItsLinks) {
   // Two cells with the same pair but no strong link between them.
   engine.candidates[Cell("C3")] = Digits({4, 7});
   engine.candidates[Cell("G8")] = Digits({4, 7});
-  for (const testing::TechniqueCase& c : kCases) EXPECT_FALSE(c.technique(engine)) << c.what;
+  for (const testing::TechniqueCase& c : kCases) EXPECT_FALSE(Try(engine, c.technique)) << c.what;
   EXPECT_EQ(engine.score, 0);
 }
 

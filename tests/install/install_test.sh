@@ -18,9 +18,10 @@ usr=$root/usr id=org.vexlo.Vexlo
 for file in bin/vexlo bin/vexlo-cli share/applications/$id.desktop \
   share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
   share/man/man6/vexlo.6.gz share/man/man6/vexlo-cli.6.gz \
-  share/doc/vexlo/copyright share/doc/vexlo/changelog.gz; do
+  share/doc/vexlo/copyright share/doc/vexlo/changelog.gz share/doc/vexlo/LICENSE; do
   [ -f "$usr/$file" ] || fail "not installed: $file"
 done
+cmp -s "$usr/share/doc/vexlo/LICENSE" "$source/LICENSE" || fail "LICENSE is not the licence text"
 for size in 48 64 128 256; do
   png=$usr/share/icons/hicolor/${size}x${size}/apps/$id.png
   # A PNG's width and height are the big-endian words at bytes 16 and 20.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a build folder with CPack and checks it: the dependencies are
-# computed from the programs, the files lie under /usr, and lintian (where installed) reports
-# no error.
+# computed from the programs, the files lie under /usr, and lintian --pedantic (where
+# installed) reports nothing but the overrides the package carries.
 #   package_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -29,11 +29,13 @@ outside=$(grep -v -e '^\./usr/' -e '^\./$' <<<"$files" || true)
 [ -z "$outside" ] || fail "files outside /usr: $outside"
 grep -qx '\./usr/games/vexlo-cli' <<<"$files" || fail "no /usr/games/vexlo-cli in the package"
 
+grep -qx '\./usr/share/doc/vexlo/copyright' <<<"$files" || fail "no copyright file in the package"
 if command -v lintian >/dev/null 2>&1; then
-  # Runs as root here: lintian then wants to be told that is intended.
-  lintian --allow-root "$deb" >"$work/lintian.log" 2>&1 || true
+  # Runs as root here: lintian then wants to be told that is intended. Everything it says,
+  # down to the pedantic tags, is a failure unless the package's overrides accept it.
+  lintian --pedantic --allow-root "$deb" >"$work/lintian.log" 2>&1 || true
   cat "$work/lintian.log"
-  grep -q '^E: ' "$work/lintian.log" && fail "lintian reports errors"
+  grep -q '^[EWIPX]: ' "$work/lintian.log" && fail "lintian reports tags that are not overridden"
 else
   echo "skipped: lintian is not installed"
 fi

@@ -222,6 +222,8 @@ void HelpAboutTest::aboutBoxTakesItsTextsFromTheTable() {
     QVERIFY(!about.windowTitle().isEmpty());
     QCOMPARE(about.findChild<QLabel*>("lbl1")->text(), QStringLiteral("Vexlo"));
     QCOMPARE(about.findChild<QLabel*>("lblversion")->text(), QStringLiteral("5.0"));
+    QCOMPARE(about.findChild<QLabel*>("lbllicence")->text(),
+             QStringLiteral("Licence: GPL-3.0-or-later"));
     QCOMPARE(about.findChild<QLabel*>("lbl2")->text(),
              QString::fromStdString(table.LangText("frm_about.lbl2.caption")));
     auto* close = about.findChild<QPushButton*>("Button1");

@@ -152,17 +152,15 @@ class HintWindowTest : public QObject {
 
   void thinkingIsShownWhileTheSearchRuns() {
     Table t;
-    QStringList seenDuringSearch;
-    HintWiring wiring = HintWiringOf(t.game);
-    wiring.langText = [&t, &seenDuringSearch](std::string_view key) {
-      // The engine looks the text up last, just before its search begins.
-      if (key == "frmsolover.thinking") seenDuringSearch << t.Text();
-      return t.language.LangText(key);
-    };
+    QStringList shown;
+    connect(t.window.hintText, &QTextEdit::textChanged, this,
+            [&t, &shown] { shown << t.Text(); });
     t.window.show();
-    t.window.Open(t.engine, std::move(wiring), &t.view, &t.mainWindow);
-    QVERIFY(!seenDuringSearch.isEmpty());
-    QCOMPARE(seenDuringSearch.last(), QStringLiteral("Thinking..."));
+    t.Open();
+    // "Thinking..." stands in the window until the search's finding replaces it.
+    QVERIFY(shown.size() >= 2);
+    QCOMPARE(shown[shown.size() - 2], QStringLiteral("Thinking..."));
+    QVERIFY(shown.last() != QStringLiteral("Thinking..."));
   }
 
   void escapeClosesAndDropsTheShownFinding() {

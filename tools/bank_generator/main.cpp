@@ -5,6 +5,7 @@
 // by the hint engine and filed by level_grade's rules. --survey N prints the rating of N
 // minimal puzzles (givens, score, finding counts) instead of writing a bank.
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "cli/progress_line.h"
 #include "core/grid.h"
 #include "core/random_engine.h"
@@ -36,32 +38,36 @@ struct Options {
   std::size_t survey = 0;
 };
 
+constexpr std::string_view kUsage =
+    "usage: bank_generator [--seed N] [--sizes A,B,C,D,E] [--out DIR] [--survey N]\n";
+
 bool ParseSizes(const std::string& text, std::array<std::size_t, kLevels>& sizes) {
   std::istringstream in(text);
   std::string item;
   for (std::size_t& size : sizes) {
     if (!std::getline(in, item, ',')) return false;
-    size = std::strtoul(item.c_str(), nullptr, 10);
+    const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), size);
+    if (error != std::errc() || end != item.data() + item.size()) return false;
   }
   return !std::getline(in, item, ',');
 }
 
-bool Parse(int argc, char* argv[], Options& options) {
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string name = argv[i], value = argv[i + 1];
-    if (name == "--seed") {
-      options.seed = std::strtoull(value.c_str(), nullptr, 10);
-    } else if (name == "--sizes") {
-      if (!ParseSizes(value, options.sizes)) return false;
-    } else if (name == "--out") {
-      options.out = value;
-    } else if (name == "--survey") {
-      options.survey = std::strtoul(value.c_str(), nullptr, 10);
-    } else {
-      return false;
-    }
+// nullopt when the generator should run, else the exit status (help shown or a usage error).
+std::optional<int> Parse(int argc, char* argv[], Options& options) {
+  cli::CommandLine line("bank_generator", "", std::vector<std::string>(argv + 1, argv + argc),
+                        [] { std::cout << kUsage; });
+  std::uint64_t survey = 0;
+  std::string sizes;
+  line.Number("--seed", options.seed, 0, UINT64_MAX);
+  line.Text("--sizes", sizes);
+  line.Text("--out", options.out);
+  line.Number("--survey", survey, 0, UINT64_MAX);
+  if (const auto exit = line.Parse()) return exit;
+  options.survey = static_cast<std::size_t>(survey);
+  if (!sizes.empty() && !ParseSizes(sizes, options.sizes)) {
+    return line.UsageError("--sizes: '" + sizes + "' is not five whole numbers A,B,C,D,E");
   }
-  return argc % 2 == 1;
+  return std::nullopt;
 }
 
 // The five lists being filled, with the puzzles already taken anywhere.
@@ -135,10 +141,7 @@ void Survey(std::size_t count, RandomSource& rng) {
 
 int main(int argc, char* argv[]) {
   Options options;
-  if (!Parse(argc, argv, options)) {
-    std::cerr << "usage: bank_generator [--seed N] [--sizes A,B,C,D,E] [--out DIR] [--survey N]\n";
-    return 2;
-  }
+  if (const auto exit = Parse(argc, argv, options)) return *exit;
   RandomEngine rng(options.seed);
   if (options.survey > 0) {
     Survey(options.survey, rng);

@@ -87,6 +87,10 @@ AboutDialog::AboutDialog(const ActiveLanguage& language, QWidget* parent) : QDia
   descriptionLabel_->setWordWrap(true);
   descriptionLabel_->setMinimumWidth(240);
 
+  // The licence by its SPDX name, the same in every language as the version number.
+  auto* licenceLabel = new QLabel(QStringLiteral("Licence: GPL-3.0-or-later"), this);
+  licenceLabel->setObjectName(QStringLiteral("lbllicence"));
+
   okButton_ = new QPushButton(this);
   okButton_->setObjectName(QStringLiteral("Button1"));
   okButton_->setDefault(true);
@@ -100,6 +104,7 @@ AboutDialog::AboutDialog(const ActiveLanguage& language, QWidget* parent) : QDia
   auto* textColumn = new QVBoxLayout;
   textColumn->addLayout(nameRow);
   textColumn->addWidget(descriptionLabel_);
+  textColumn->addWidget(licenceLabel);
   textColumn->addStretch();
 
   auto* body = new QHBoxLayout;

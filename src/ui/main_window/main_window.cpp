@@ -31,6 +31,7 @@
 #include "ui/widgets/color_grid.h"
 #include "ui/widgets/digit_counter_bar.h"
 #include "ui/widgets/fit_text.h"
+#include "ui/help/help_window.h"
 
 namespace vexlo::ui {
 
@@ -252,9 +253,8 @@ void MainWindow::OpenHelp(std::string_view commandKey) {
     help_ = std::make_unique<HelpOpener>(
         QString(), nullptr, [this](std::string_view key) { return language_.LangText(key); });
   }
-  if (!help_->Open(*topic, language_.Current())) {
-    game_->prompt().Tell(help_->errorString().toStdString());
-  }
+  if (!helpWindow_) helpWindow_ = new HelpWindow(*help_, this);
+  helpWindow_->ShowTopic(*topic, language_.Current());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

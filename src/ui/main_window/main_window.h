@@ -38,6 +38,7 @@ namespace vexlo::ui {
 
 class BoardView;
 class HelpOpener;
+class HelpWindow;
 class AppearanceDialog;
 class SavedGamesDialog;
 class HintWindow;
@@ -128,6 +129,7 @@ class MainWindow : public QMainWindow {
   QtTranslations qtTexts_;
   AppearanceStore appearanceStore_;
   std::unique_ptr<HelpOpener> help_;  // made on the first help command
+  HelpWindow* helpWindow_ = nullptr;   // a child window, made on the first help command
   bool windowBuilt_ = false;
   std::unique_ptr<Game> game_;
   // Dialogs read and write the game; declared after it, they are destroyed first.
