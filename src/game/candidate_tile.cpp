@@ -33,6 +33,7 @@ void Game::CloseTile() {
   // The help on closing the tile goes with it; any other text stays.
   if (statusText_ == LangText("howtoclosetile")) ClearStatusHelp();
   RefreshBoard();
+  RecordStep();
 }
 
 void Game::ApplyTile() {

@@ -75,6 +75,7 @@ void Game::RefreshAfterCellInput(bool fromCell) {
   board_.FindConflict();
   const bool solved = board_.IsSolved();
   RefreshBoard();
+  RecordStep();
   if (fromCell) {
     RedrawByMode();
   } else {

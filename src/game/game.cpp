@@ -62,6 +62,7 @@ void Game::NewGame(int level) {
   SetLevelCaption(kLevelCaptionKeys[level]);
   LoadBoardFromHolder(false);
   RefreshBoard();
+  RecordStep();
   SelectDigit(1);
   StartHistory();
   history_.DisableStepButtons();
@@ -124,6 +125,7 @@ void Game::Restart() {
   SetMode(OperationMode::PencilAndPaper);
   digits_.Press(1);
   RefreshBoard();
+  RecordStep();
   SelectDigit(1);
   board_.HideOpenCands();
   StartHistory();

@@ -132,7 +132,9 @@ class Game {
   void NewGame(int level);  // level 0..4
   void LoadBoardFromHolder(bool withCandidates);
   void Restart();
-  void RefreshBoard();  // digit counters, then a history step
+  // The clash marks and digit counters after the board changed; a command that makes a move
+  // then records it (RecordStep, which also autosaves).
+  void RefreshBoard();
 
   // ---- Level label ----
   const std::string& levelCaption() const { return levelCaption_; }

@@ -282,6 +282,7 @@ void AfterHintStep(Game& game) {
 
 void AfterHintWindow(Game& game) {
   game.RefreshBoard();
+  game.RecordStep();
   if (!PartsOf(game).board.IsSolved()) return;
   PartsOf(game).solvedBannerVisible = true;
   PartsOf(game).clock.running = false;

@@ -65,6 +65,7 @@ void Game::GoToStep(int index) {
   Highlight();
   RepaintColors();
   RefreshBoard();
+  RecordStep();
 }
 
 void Game::GoToFirstStep() { GoToStep(0); }
@@ -86,6 +87,7 @@ void Game::RejectBranch() {
     board_.FindConflict();
     RedrawAfterRead(false);
     RefreshBoard();
+    RecordStep();
     RepaintColors();
   }
 }

@@ -95,6 +95,7 @@ bool PlayNewPuzzle(Game& game, const GameBoard& newPuzzleBoard) {
   // The mode is settled before the history starts, so that its first step is the board shown.
   SelectStartMode(game);
   game.RefreshBoard();
+  game.RecordStep();
   game.SelectDigit(1);
   PartsOf(game).digits.exclusive = true;
   game.StartHistory();

@@ -73,6 +73,7 @@ void Game::ApplyMode() {
       FillCandidates();
       board_.PaintAllCands();
       RefreshBoard();
+      RecordStep();
       break;
     case OperationMode::PartCandidates: {
       MarkAllAuto(board_);
@@ -81,6 +82,7 @@ void Game::ApplyMode() {
       digits_.Press(digit);
       board_.PaintDigitCands(digit);
       RefreshBoard();
+      RecordStep();
       break;
     }
   }
@@ -96,6 +98,7 @@ void Game::ApplyMode() {
   Highlight();
   RepaintColors();
   RefreshBoard();
+  RecordStep();
 }
 
 void Game::RedrawByMode() {

@@ -20,7 +20,6 @@ void Game::RefreshBoard() {
   for (DigitCounter& counter : digitCounters_) {
     counter.color = counter.placed == 9 ? colors::kRed : colors::kBlue;
   }
-  RecordStep();
 }
 
 }  // namespace vexlo

@@ -190,6 +190,7 @@ void ApplyReplay(Game& game, const ReplayData& replay) {
   PartsOf(game).board.level = replay.level;
   PartsOf(game).solvedBannerVisible = false;
   game.RefreshBoard();
+  game.RecordStep();
   game.SelectDigit(1);
   PartsOf(game).board.HideOpenCands();
   ShowLevel(game, replay.level);

@@ -138,6 +138,7 @@ bool OpenSavedGame(Game& game, const std::string& name) {
   // The mode is chosen before the history starts, so that its first step is what is shown.
   SelectModeForOpenedGame(game);
   game.RefreshBoard();
+  game.RecordStep();
   game.SelectDigit(1);
   PartsOf(game).digits.exclusive = true;
   ShowLevel(game, saved->level);

@@ -158,6 +158,7 @@ TEST(StartUp, ContinuesOnlyAnUnsolvedLastGame) {
     cell.digits = SolutionDigit(r, c);
   });
   f.game.RefreshBoard();
+  f.game.RecordStep();
   NextRun next(f.root.path());
   EXPECT_FALSE(ContinueUnsolvedLastGame(next.game));
   EXPECT_FALSE(PartsOf(next.game).boardEnabled);

@@ -25,6 +25,7 @@ struct TileFixture : GameFixture {
   void OpenOn(int row, int col, const std::string& digits) {
     cell(row, col).digits = digits;
     game.RefreshBoard();
+    game.RecordStep();
     game.ClickCell(row, col, Right);
   }
   std::string Downs() const {

@@ -280,6 +280,7 @@ TEST_P(DigitCounters, CountPlacedDigits) {
     ++index;
   }
   f.game.RefreshBoard();
+  f.game.RecordStep();
   const DigitCounter& counter = PartsOf(f.game).digitCounters[GetParam().digit - 1];
   EXPECT_EQ(counter.placed, GetParam().expected);
   EXPECT_EQ(counter.color, GetParam().color);

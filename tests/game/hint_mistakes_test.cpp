@@ -176,6 +176,7 @@ TEST(HintMistakes, LonePencilMarkShortOfTheSolutionIsSaidAndFilledInOneStep) {
   PlayPuzzle(s.f.game, kPuzzle, kSolution, OperationMode::PencilAndPaper);
   PartsOf(s.f.game).board.cell(1, 3).digits = "1";  // a lone mark reads as placed
   s.f.game.RefreshBoard();
+  s.f.game.RecordStep();
   const std::size_t steps = PartsOf(s.f.game).history.steps().size();
   s.Open();
   EXPECT_EQ(s.session->HintText(), "Your pencil marks lack candidates: A3");

@@ -143,6 +143,7 @@ TEST(HintSession, DoItForMeKeepsThePartCandidatesFilterAndTheCountersFollow) {
   PlayPuzzle(f.game, kPuzzle, kSolution, OperationMode::PartCandidates);
   f.game.SelectDigit(5);
   f.game.RefreshBoard();
+  f.game.RecordStep();
   HintSession session(engine, HintWiringOf(f.game));
   session.Open();
   ASSERT_TRUE(engine.pendingPlacement);

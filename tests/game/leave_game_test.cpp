@@ -120,6 +120,7 @@ TEST(LeaveGameQuestion, NotAskedWithoutMovesOrAfterTheSolve) {
     cell.digits = SolutionDigit(r, c);
   });
   solved.game.RefreshBoard();
+  solved.game.RecordStep();
   solved.game.StartNewGame(3);
   EXPECT_TRUE(solved.prompt.questions.empty());
   EXPECT_EQ(PartsOf(solved.game).board.level, 3);

@@ -44,6 +44,7 @@ void PlayMoves(Game& game, int moves) {
     cell.state = CellState::BigNumber;
     cell.digits = SolutionDigit(r, c);
     game.RefreshBoard();
+    game.RecordStep();
     --moves;
   });
 }
@@ -134,6 +135,7 @@ TEST(LoadReplay, KeepsAllStepsWhenTheLastHoldsNoBigNumber) {
   f.game.StartHistory();
   PartsOf(f.game).board.cell(1, 3).digits = "124";  // pencil marks only
   f.game.RefreshBoard();
+  f.game.RecordStep();
   const std::vector<std::string> history = PartsOf(f.game).history.steps();
   ASSERT_EQ(history.size(), 2u);
   f.prompt.files = {f.Replay("marks").string(), f.Replay("marks").string()};
@@ -155,6 +157,7 @@ TEST(LoadReplay, ShowsEditedCandidatesInAllCandidates) {
   cell.digits.pop_back();  // one candidate crossed out by the player
   const std::string edited = cell.digits;
   f.game.RefreshBoard();
+  f.game.RecordStep();
   f.prompt.files = {f.Replay("cands").string(), f.Replay("cands").string()};
   SaveReplay(f.game);
   f.game.NewGame(2);
