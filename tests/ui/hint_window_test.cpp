@@ -71,8 +71,12 @@ struct Table {
   }
 
   void Open() { window.Open(engine, HintWiringOf(game), &view, &mainWindow); }
-  QString Text() const { return window.hintText->toPlainText(); }
-  QString Caption() const { return window.hintButton->text(); }
+  QString Text() const {
+    return window.findChild<QTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+  }
+  QString Caption() const {
+    return window.findChild<QPushButton*>(QStringLiteral("bthint"))->text();
+  }
 };
 
 void SaveShot(const QImage& image, const char* name) {
@@ -89,11 +93,16 @@ class HintWindowTest : public QObject {
   void layoutAndTexts() {
     Table t;
     QCOMPARE(t.window.windowTitle(), QStringLiteral("Show Hint"));
-    QCOMPARE(t.window.closeButton->text(), QStringLiteral("Close"));
-    QVERIFY(t.window.advancedBox->text().startsWith(QStringLiteral("Use advanced techniques")));
-    QCOMPARE(t.window.hintButton->geometry(), QRect(475, 3, 113, 33));
-    QCOMPARE(t.window.hintText->geometry(), QRect(3, 3, 462, 73));
-    QVERIFY(t.window.hintText->isReadOnly());
+    QCOMPARE(t.window.findChild<QPushButton*>(QStringLiteral("button2"))->text(),
+             QStringLiteral("Close"));
+    QVERIFY(t.window.findChild<QCheckBox*>(QStringLiteral("chkAdvanced"))
+                ->text()
+                .startsWith(QStringLiteral("Use advanced techniques")));
+    QCOMPARE(t.window.findChild<QPushButton*>(QStringLiteral("bthint"))->geometry(),
+             QRect(475, 3, 113, 33));
+    QCOMPARE(t.window.findChild<QTextEdit*>(QStringLiteral("Memo1"))->geometry(),
+             QRect(3, 3, 462, 73));
+    QVERIFY(t.window.findChild<QTextEdit*>(QStringLiteral("Memo1"))->isReadOnly());
     // The main window stays usable beside it.
     QVERIFY(!t.window.isModal());
   }
@@ -121,7 +130,9 @@ class HintWindowTest : public QObject {
     t.window.show();
     QVERIFY(!t.Text().isEmpty());
     QCOMPARE(t.Caption(), QStringLiteral("Do It For Me"));
-    QVERIFY(t.window.resultText->text().startsWith(QStringLiteral("places ")));
+    QVERIFY(t.window.findChild<QLabel*>(QStringLiteral("lblResult"))
+                ->text()
+                .startsWith(QStringLiteral("places ")));
     t.view.repaint();
     QImage board = t.view.grab().toImage();
     QImage dialog = t.window.grab().toImage();
@@ -138,22 +149,22 @@ class HintWindowTest : public QObject {
     for (int hint = 0; hint < 3; ++hint) {
       QVERIFY(t.engine.pendingPlacement);  // this puzzle starts with singles
       const std::size_t steps = PartsOf(t.game).history.steps().size();
-      QTest::mouseClick(t.window.hintButton, Qt::LeftButton);
+      QTest::mouseClick(t.window.findChild<QPushButton*>(QStringLiteral("bthint")), Qt::LeftButton);
       QCOMPARE(PartsOf(t.game).history.steps().size(), steps + 1);
       QCOMPARE(t.Caption(), QStringLiteral("Next Hint"));
       QVERIFY(t.Text().isEmpty());
-      QTest::mouseClick(t.window.hintButton, Qt::LeftButton);
+      QTest::mouseClick(t.window.findChild<QPushButton*>(QStringLiteral("bthint")), Qt::LeftButton);
       QCOMPARE(t.Caption(), QStringLiteral("Do It For Me"));
       QVERIFY(!t.Text().isEmpty());
     }
-    QTest::mouseClick(t.window.closeButton, Qt::LeftButton);
+    QTest::mouseClick(t.window.findChild<QPushButton*>(QStringLiteral("button2")), Qt::LeftButton);
     QVERIFY(!t.window.isVisible());
   }
 
   void thinkingIsShownWhileTheSearchRuns() {
     Table t;
     QStringList shown;
-    connect(t.window.hintText, &QTextEdit::textChanged, this,
+    connect(t.window.findChild<QTextEdit*>(QStringLiteral("Memo1")), &QTextEdit::textChanged, this,
             [&t, &shown] { shown << t.Text(); });
     t.window.show();
     t.Open();
@@ -185,7 +196,9 @@ class HintWindowTest : public QObject {
     const QString english = t.Text();
     QVERIFY(english.contains(QStringLiteral(" must be ")) ||
             english.contains(QStringLiteral(" can only be ")));
-    QVERIFY(t.window.resultText->text().startsWith(QStringLiteral("places ")));
+    QVERIFY(t.window.findChild<QLabel*>(QStringLiteral("lblResult"))
+                ->text()
+                .startsWith(QStringLiteral("places ")));
     for (const auto& [language, caption] :
          {std::pair{Language::Japanese, QStringLiteral("代わりに実行")},
           std::pair{Language::Chinese, QStringLiteral("帮我完成")},
@@ -206,17 +219,18 @@ class HintWindowTest : public QObject {
     EnglishLanguage language;
     {
       HintWindow window(language, nullptr, &settings);
-      QVERIFY(window.advancedBox->isChecked());  // on at the first start
-      window.advancedBox->setChecked(false);
+      QVERIFY(window.findChild<QCheckBox*>(QStringLiteral("chkAdvanced"))
+                  ->isChecked());  // on at the first start
+      window.findChild<QCheckBox*>(QStringLiteral("chkAdvanced"))->setChecked(false);
     }
     HintWindow again(language, nullptr, &settings);
-    QVERIFY(!again.advancedBox->isChecked());
+    QVERIFY(!again.findChild<QCheckBox*>(QStringLiteral("chkAdvanced"))->isChecked());
     Table t;
     t.settings.values = settings.values;
     HintWindow window(t.language, nullptr, &t.settings);
     window.Open(t.engine, HintWiringOf(t.game), &t.view, &t.mainWindow);
     QVERIFY(!t.engine.advanced());
-    window.advancedBox->setChecked(true);
+    window.findChild<QCheckBox*>(QStringLiteral("chkAdvanced"))->setChecked(true);
     QVERIFY(t.engine.advanced());
     QCOMPARE(t.settings.values.at("HintAdvanced"), std::string("1"));
   }
@@ -239,8 +253,11 @@ class HintWindowTest : public QObject {
     }();
     t.Open();
     t.window.show();
-    QVERIFY2(t.window.resultText->text().startsWith(QStringLiteral("removes 7 from ")),
-             qPrintable(t.Text() + QLatin1Char('|') + t.window.resultText->text()));
+    QVERIFY2(t.window.findChild<QLabel*>(QStringLiteral("lblResult"))
+                 ->text()
+                 .startsWith(QStringLiteral("removes 7 from ")),
+             qPrintable(t.Text() + QLatin1Char('|') +
+                        t.window.findChild<QLabel*>(QStringLiteral("lblResult"))->text()));
     QVERIFY(!t.view.overlay().removed.empty());
     for (const BoardCandidate& c : t.view.overlay().removed) QCOMPARE(c.digit, 7);
     QCOMPARE(t.view.overlay().CellColor(6, 1), colors::kFuchsia);
@@ -272,7 +289,7 @@ class HintWindowTest : public QObject {
     QVERIFY(t.Text().isEmpty());
     QCOMPARE(t.Caption(), QStringLiteral("Next Hint"));
     QVERIFY(t.view.overlay().Empty());
-    QTest::mouseClick(t.window.hintButton, Qt::LeftButton);
+    QTest::mouseClick(t.window.findChild<QPushButton*>(QStringLiteral("bthint")), Qt::LeftButton);
     QCOMPARE(t.Caption(), QStringLiteral("Do It For Me"));
   }
 

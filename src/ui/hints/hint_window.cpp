@@ -51,59 +51,60 @@ HintWindow::HintWindow(const ActiveLanguage& language, QWidget* parent, KeyValue
   setModal(false);
   setAttribute(Qt::WA_QuitOnClose, false);
 
-  hintText = new QTextEdit(this);
-  hintText->setObjectName(QStringLiteral("Memo1"));
-  hintText->setGeometry(3, 3, 462, 73);
-  hintText->setReadOnly(true);
-  hintText->setFont(Tahoma(15, true));
-  hintText->setFocusPolicy(Qt::ClickFocus);  // not a tab stop; text can still be selected
-  hintText->document()->setDocumentMargin(4);
+  hintText_ = new QTextEdit(this);
+  hintText_->setObjectName(QStringLiteral("Memo1"));
+  hintText_->setGeometry(3, 3, 462, 73);
+  hintText_->setReadOnly(true);
+  hintText_->setFont(Tahoma(15, true));
+  hintText_->setFocusPolicy(Qt::ClickFocus);  // not a tab stop; text can still be selected
+  hintText_->document()->setDocumentMargin(4);
   QTextOption centred(Qt::AlignHCenter);
   centred.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  hintText->document()->setDefaultTextOption(centred);
+  hintText_->document()->setDefaultTextOption(centred);
 
-  resultText = new QLabel(this);
-  resultText->setObjectName(QStringLiteral("lblResult"));
-  resultText->setGeometry(3, 80, 462, 40);
-  resultText->setAlignment(Qt::AlignCenter);
-  resultText->setWordWrap(true);
-  resultText->setFont(Tahoma(13, true));
-  resultText->setStyleSheet(QStringLiteral("color: rgb(190, 90, 0);"));
+  resultText_ = new QLabel(this);
+  resultText_->setObjectName(QStringLiteral("lblResult"));
+  resultText_->setGeometry(3, 80, 462, 40);
+  resultText_->setAlignment(Qt::AlignCenter);
+  resultText_->setWordWrap(true);
+  resultText_->setFont(Tahoma(13, true));
+  resultText_->setStyleSheet(QStringLiteral("color: rgb(190, 90, 0);"));
 
-  hintButton = new QPushButton(this);
-  hintButton->setObjectName(QStringLiteral("bthint"));
-  hintButton->setGeometry(475, 3, 113, 33);
-  hintButton->setFont(Tahoma(13, true));
-  hintButton->setDefault(true);
-  connect(hintButton, &QPushButton::clicked, this, &HintWindow::Advance);
+  hintButton_ = new QPushButton(this);
+  hintButton_->setObjectName(QStringLiteral("bthint"));
+  hintButton_->setGeometry(475, 3, 113, 33);
+  hintButton_->setFont(Tahoma(13, true));
+  hintButton_->setDefault(true);
+  connect(hintButton_, &QPushButton::clicked, this, &HintWindow::Advance);
 
-  closeButton = new QPushButton(this);
-  closeButton->setObjectName(QStringLiteral("button2"));
-  closeButton->setGeometry(475, 42, 113, 33);
-  closeButton->setAutoDefault(false);
-  connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+  closeButton_ = new QPushButton(this);
+  closeButton_->setObjectName(QStringLiteral("button2"));
+  closeButton_->setGeometry(475, 42, 113, 33);
+  closeButton_->setAutoDefault(false);
+  connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
 
-  advancedBox = new QCheckBox(this);
-  advancedBox->setObjectName(QStringLiteral("chkAdvanced"));
-  advancedBox->setGeometry(6, 124, 459, 22);
-  advancedBox->setChecked(settings_->Read(kAdvancedValue).value_or("1") != "0");
-  connect(advancedBox, &QCheckBox::toggled, this, &HintWindow::SetAdvanced);
+  advancedBox_ = new QCheckBox(this);
+  advancedBox_->setObjectName(QStringLiteral("chkAdvanced"));
+  advancedBox_->setGeometry(6, 124, 459, 22);
+  advancedBox_->setChecked(settings_->Read(kAdvancedValue).value_or("1") != "0");
+  connect(advancedBox_, &QCheckBox::toggled, this, &HintWindow::SetAdvanced);
 
-  setTabOrder(hintButton, closeButton);
-  setTabOrder(closeButton, advancedBox);
+  setTabOrder(hintButton_, closeButton_);
+  setTabOrder(closeButton_, advancedBox_);
   FollowLanguage(this, [this] { ApplyTexts(); });
 }
 
 HintWindow::~HintWindow() = default;
 
 void HintWindow::ApplyTexts() {
-  ApplyDialogTexts(this, language_.Table(),
-                   {kDialogName, {{closeButton, "button2"}, {advancedBox, "chkAdvanced"}}, {}, {}});
+  ApplyDialogTexts(
+      this, language_.Table(),
+      {kDialogName, {{closeButton_, "button2"}, {advancedBox_, "chkAdvanced"}}, {}, {}});
   if (engine_ != nullptr) engine_->SetLanguage(language_.Current());
   if (session_) {
     ShowState();
   } else {
-    hintButton->setText(QString::fromStdString(language_.LangText("frmsolover.nexthint")));
+    hintButton_->setText(QString::fromStdString(language_.LangText("frmsolover.nexthint")));
   }
 }
 
@@ -142,7 +143,7 @@ void HintWindow::Open(hints::HintEngine& engine, HintWiring wiring, BoardView* v
   }
   engine_ = &engine;
   engine.SetLanguage(language_.Current());
-  engine.SetAdvanced(advancedBox->isChecked());
+  engine.SetAdvanced(advancedBox_->isChecked());
   view_ = view;
   session_ = std::make_unique<HintSession>(engine, std::move(wiring),
                                            [this](const std::string& text) { ShowText(text); });
@@ -164,7 +165,7 @@ void HintWindow::FollowBoard(const std::function<HintWiring()>& wiring) {
 void HintWindow::ShowText(const std::string& text) {
   QString shown = QString::fromStdString(text);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  hintText->setPlainText(shown);
+  hintText_->setPlainText(shown);
   // The search runs inside this click: paint now, so that "Thinking..." is seen while it
   // runs and the board shows the last hint's marks gone.
   if (view_ != nullptr) {
@@ -172,9 +173,9 @@ void HintWindow::ShowText(const std::string& text) {
     if (view_->isVisible()) view_->repaint();
   }
   if (isVisible()) {
-    resultText->clear();
-    hintText->repaint();
-    resultText->repaint();
+    resultText_->clear();
+    hintText_->repaint();
+    resultText_->repaint();
   }
 }
 
@@ -182,15 +183,15 @@ void HintWindow::ShowState() {
   if (!session_) return;
   QString shown = QString::fromStdString(session_->HintText());
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  hintText->setPlainText(shown);
-  resultText->setText(QString::fromStdString(session_->ResultText()));
-  hintButton->setText(QString::fromStdString(session_->ButtonCaption()));
+  hintText_->setPlainText(shown);
+  resultText_->setText(QString::fromStdString(session_->ResultText()));
+  hintButton_->setText(QString::fromStdString(session_->ButtonCaption()));
   if (view_ != nullptr) view_->SetOverlay(session_->Overlay());
 }
 
 void HintWindow::Advance() {
   if (!session_) return;
-  hintButton->setEnabled(false);
+  hintButton_->setEnabled(false);
   const bool carriesOut = session_->Pending();
   session_->Advance();
   if (carriesOut && afterStep_) {
@@ -198,8 +199,8 @@ void HintWindow::Advance() {
     if (session_) session_->Remember();
   }
   ShowState();
-  hintButton->setEnabled(true);
-  hintButton->setFocus();
+  hintButton_->setEnabled(true);
+  hintButton_->setFocus();
 }
 
 void HintWindow::done(int result) {

@@ -56,18 +56,18 @@ class HintWindow : public QDialog {
   // else to its left, else over its right-hand edge, never off the screen.
   static QPoint PlaceBeside(const QRect& mainFrame, const QSize& size, const QRect& screen);
 
-  QTextEdit* hintText = nullptr;
-  QLabel* resultText = nullptr;
-  QPushButton* hintButton = nullptr;
-  QPushButton* closeButton = nullptr;
-  QCheckBox* advancedBox = nullptr;
-
  public slots:
   void Advance();
   void done(int result) override;
 
  private:
   void ShowState();
+
+  QTextEdit* hintText_ = nullptr;
+  QLabel* resultText_ = nullptr;
+  QPushButton* hintButton_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
+  QCheckBox* advancedBox_ = nullptr;
   void ShowText(const std::string& text);
   void ApplyTexts();
   void SetAdvanced(bool on);
