@@ -72,10 +72,10 @@ struct Table {
 
   void Open() { window.Open(engine, HintWiringOf(game), &view, &mainWindow); }
   QString Text() const {
-    return window.findChild<QTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+    return window.findChild<QTextEdit*>(QStringLiteral("hintText"))->toPlainText();
   }
   QString Caption() const {
-    return window.findChild<QPushButton*>(QStringLiteral("bthint"))->text();
+    return window.findChild<QPushButton*>(QStringLiteral("hintButton"))->text();
   }
 };
 
@@ -93,16 +93,16 @@ class HintWindowTest : public QObject {
   void layoutAndTexts() {
     Table t;
     QCOMPARE(t.window.windowTitle(), QStringLiteral("Show Hint"));
-    QCOMPARE(t.window.findChild<QPushButton*>(QStringLiteral("button2"))->text(),
+    QCOMPARE(t.window.findChild<QPushButton*>(QStringLiteral("closeButton"))->text(),
              QStringLiteral("Close"));
-    QVERIFY(t.window.findChild<QCheckBox*>(QStringLiteral("chkAdvanced"))
+    QVERIFY(t.window.findChild<QCheckBox*>(QStringLiteral("advancedBox"))
                 ->text()
                 .startsWith(QStringLiteral("Use advanced techniques")));
-    QCOMPARE(t.window.findChild<QPushButton*>(QStringLiteral("bthint"))->geometry(),
+    QCOMPARE(t.window.findChild<QPushButton*>(QStringLiteral("hintButton"))->geometry(),
              QRect(475, 3, 113, 33));
-    QCOMPARE(t.window.findChild<QTextEdit*>(QStringLiteral("Memo1"))->geometry(),
+    QCOMPARE(t.window.findChild<QTextEdit*>(QStringLiteral("hintText"))->geometry(),
              QRect(3, 3, 462, 73));
-    QVERIFY(t.window.findChild<QTextEdit*>(QStringLiteral("Memo1"))->isReadOnly());
+    QVERIFY(t.window.findChild<QTextEdit*>(QStringLiteral("hintText"))->isReadOnly());
     // The main window stays usable beside it.
     QVERIFY(!t.window.isModal());
   }
@@ -130,7 +130,7 @@ class HintWindowTest : public QObject {
     t.window.show();
     QVERIFY(!t.Text().isEmpty());
     QCOMPARE(t.Caption(), QStringLiteral("Do It For Me"));
-    QVERIFY(t.window.findChild<QLabel*>(QStringLiteral("lblResult"))
+    QVERIFY(t.window.findChild<QLabel*>(QStringLiteral("resultText"))
                 ->text()
                 .startsWith(QStringLiteral("places ")));
     t.view.repaint();
@@ -149,23 +149,26 @@ class HintWindowTest : public QObject {
     for (int hint = 0; hint < 3; ++hint) {
       QVERIFY(t.engine.pendingPlacement);  // this puzzle starts with singles
       const std::size_t steps = PartsOf(t.game).history.steps().size();
-      QTest::mouseClick(t.window.findChild<QPushButton*>(QStringLiteral("bthint")), Qt::LeftButton);
+      QTest::mouseClick(t.window.findChild<QPushButton*>(QStringLiteral("hintButton")),
+                        Qt::LeftButton);
       QCOMPARE(PartsOf(t.game).history.steps().size(), steps + 1);
       QCOMPARE(t.Caption(), QStringLiteral("Next Hint"));
       QVERIFY(t.Text().isEmpty());
-      QTest::mouseClick(t.window.findChild<QPushButton*>(QStringLiteral("bthint")), Qt::LeftButton);
+      QTest::mouseClick(t.window.findChild<QPushButton*>(QStringLiteral("hintButton")),
+                        Qt::LeftButton);
       QCOMPARE(t.Caption(), QStringLiteral("Do It For Me"));
       QVERIFY(!t.Text().isEmpty());
     }
-    QTest::mouseClick(t.window.findChild<QPushButton*>(QStringLiteral("button2")), Qt::LeftButton);
+    QTest::mouseClick(t.window.findChild<QPushButton*>(QStringLiteral("closeButton")),
+                      Qt::LeftButton);
     QVERIFY(!t.window.isVisible());
   }
 
   void thinkingIsShownWhileTheSearchRuns() {
     Table t;
     QStringList shown;
-    connect(t.window.findChild<QTextEdit*>(QStringLiteral("Memo1")), &QTextEdit::textChanged, this,
-            [&t, &shown] { shown << t.Text(); });
+    connect(t.window.findChild<QTextEdit*>(QStringLiteral("hintText")), &QTextEdit::textChanged,
+            this, [&t, &shown] { shown << t.Text(); });
     t.window.show();
     t.Open();
     // "Thinking..." stands in the window until the search's finding replaces it.
@@ -196,7 +199,7 @@ class HintWindowTest : public QObject {
     const QString english = t.Text();
     QVERIFY(english.contains(QStringLiteral(" must be ")) ||
             english.contains(QStringLiteral(" can only be ")));
-    QVERIFY(t.window.findChild<QLabel*>(QStringLiteral("lblResult"))
+    QVERIFY(t.window.findChild<QLabel*>(QStringLiteral("resultText"))
                 ->text()
                 .startsWith(QStringLiteral("places ")));
     for (const auto& [language, caption] :
@@ -219,18 +222,18 @@ class HintWindowTest : public QObject {
     EnglishLanguage language;
     {
       HintWindow window(language, nullptr, &settings);
-      QVERIFY(window.findChild<QCheckBox*>(QStringLiteral("chkAdvanced"))
+      QVERIFY(window.findChild<QCheckBox*>(QStringLiteral("advancedBox"))
                   ->isChecked());  // on at the first start
-      window.findChild<QCheckBox*>(QStringLiteral("chkAdvanced"))->setChecked(false);
+      window.findChild<QCheckBox*>(QStringLiteral("advancedBox"))->setChecked(false);
     }
     HintWindow again(language, nullptr, &settings);
-    QVERIFY(!again.findChild<QCheckBox*>(QStringLiteral("chkAdvanced"))->isChecked());
+    QVERIFY(!again.findChild<QCheckBox*>(QStringLiteral("advancedBox"))->isChecked());
     Table t;
     t.settings.values = settings.values;
     HintWindow window(t.language, nullptr, &t.settings);
     window.Open(t.engine, HintWiringOf(t.game), &t.view, &t.mainWindow);
     QVERIFY(!t.engine.advanced());
-    window.findChild<QCheckBox*>(QStringLiteral("chkAdvanced"))->setChecked(true);
+    window.findChild<QCheckBox*>(QStringLiteral("advancedBox"))->setChecked(true);
     QVERIFY(t.engine.advanced());
     QCOMPARE(t.settings.values.at("HintAdvanced"), std::string("1"));
   }
@@ -253,11 +256,11 @@ class HintWindowTest : public QObject {
     }();
     t.Open();
     t.window.show();
-    QVERIFY2(t.window.findChild<QLabel*>(QStringLiteral("lblResult"))
+    QVERIFY2(t.window.findChild<QLabel*>(QStringLiteral("resultText"))
                  ->text()
                  .startsWith(QStringLiteral("removes 7 from ")),
              qPrintable(t.Text() + QLatin1Char('|') +
-                        t.window.findChild<QLabel*>(QStringLiteral("lblResult"))->text()));
+                        t.window.findChild<QLabel*>(QStringLiteral("resultText"))->text()));
     QVERIFY(!t.view.overlay().removed.empty());
     for (const BoardCandidate& c : t.view.overlay().removed) QCOMPARE(c.digit, 7);
     QCOMPARE(t.view.overlay().CellColor(6, 1), colors::kFuchsia);
@@ -289,7 +292,8 @@ class HintWindowTest : public QObject {
     QVERIFY(t.Text().isEmpty());
     QCOMPARE(t.Caption(), QStringLiteral("Next Hint"));
     QVERIFY(t.view.overlay().Empty());
-    QTest::mouseClick(t.window.findChild<QPushButton*>(QStringLiteral("bthint")), Qt::LeftButton);
+    QTest::mouseClick(t.window.findChild<QPushButton*>(QStringLiteral("hintButton")),
+                      Qt::LeftButton);
     QCOMPARE(t.Caption(), QStringLiteral("Do It For Me"));
   }
 

@@ -52,7 +52,7 @@ HintWindow::HintWindow(const ActiveLanguage& language, QWidget* parent, KeyValue
   setAttribute(Qt::WA_QuitOnClose, false);
 
   hintText_ = new QTextEdit(this);
-  hintText_->setObjectName(QStringLiteral("Memo1"));
+  hintText_->setObjectName(QStringLiteral("hintText"));
   hintText_->setGeometry(3, 3, 462, 73);
   hintText_->setReadOnly(true);
   hintText_->setFont(Tahoma(15, true));
@@ -63,7 +63,7 @@ HintWindow::HintWindow(const ActiveLanguage& language, QWidget* parent, KeyValue
   hintText_->document()->setDefaultTextOption(centred);
 
   resultText_ = new QLabel(this);
-  resultText_->setObjectName(QStringLiteral("lblResult"));
+  resultText_->setObjectName(QStringLiteral("resultText"));
   resultText_->setGeometry(3, 80, 462, 40);
   resultText_->setAlignment(Qt::AlignCenter);
   resultText_->setWordWrap(true);
@@ -71,20 +71,20 @@ HintWindow::HintWindow(const ActiveLanguage& language, QWidget* parent, KeyValue
   resultText_->setStyleSheet(QStringLiteral("color: rgb(190, 90, 0);"));
 
   hintButton_ = new QPushButton(this);
-  hintButton_->setObjectName(QStringLiteral("bthint"));
+  hintButton_->setObjectName(QStringLiteral("hintButton"));
   hintButton_->setGeometry(475, 3, 113, 33);
   hintButton_->setFont(Tahoma(13, true));
   hintButton_->setDefault(true);
   connect(hintButton_, &QPushButton::clicked, this, &HintWindow::Advance);
 
   closeButton_ = new QPushButton(this);
-  closeButton_->setObjectName(QStringLiteral("button2"));
+  closeButton_->setObjectName(QStringLiteral("closeButton"));
   closeButton_->setGeometry(475, 42, 113, 33);
   closeButton_->setAutoDefault(false);
   connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
 
   advancedBox_ = new QCheckBox(this);
-  advancedBox_->setObjectName(QStringLiteral("chkAdvanced"));
+  advancedBox_->setObjectName(QStringLiteral("advancedBox"));
   advancedBox_->setGeometry(6, 124, 459, 22);
   advancedBox_->setChecked(settings_->Read(kAdvancedValue).value_or("1") != "0");
   connect(advancedBox_, &QCheckBox::toggled, this, &HintWindow::SetAdvanced);

@@ -43,11 +43,11 @@ using KeyedControl = std::pair<QObject*, std::string_view>;
 
 // The texts of one dialog. Each is applied as the table has it, an empty value too.
 struct DialogTexts {
-  std::string_view dialog;                // window name without its "T": "frmsave"
-  std::vector<KeyedControl> captions;     // each takes <dialog>.<name>.caption
-  std::vector<KeyedControl> radioItems;   // groups whose radio buttons (or combo-box
-                                          // entries), in order, take <dialog>.<name>.items[i]
-  std::vector<KeyedControl> keyed;        // control, whole key
+  std::string_view dialog;               // the dialog's prefix in the tables: "frmsave"
+  std::vector<KeyedControl> captions;    // each takes <dialog>.<name>.caption
+  std::vector<KeyedControl> radioItems;  // groups whose radio buttons (or combo-box
+                                         // entries), in order, take <dialog>.<name>.items[i]
+  std::vector<KeyedControl> keyed;       // control, whole key
 };
 
 // The title from <dialog>.caption, then every listed control. Call it from the dialog's

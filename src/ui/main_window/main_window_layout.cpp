@@ -428,7 +428,8 @@ void MainWindow::CreateStatusBar() {
 void MainWindow::BuildWindow() {
   CreateMenus();
   CreateToolBars();
-  auto* client = controlKeys_.Add(new QWidget(this), "Form1Client");
+  auto* client = new QWidget(this);  // no texts of its own
+  client->setObjectName(QStringLiteral("clientArea"));
   client_ = client;
   client->setMinimumSize(kClientWidth, kClientAreaHeight);
   client->resize(kClientWidth, kClientAreaHeight);
