@@ -171,7 +171,7 @@ class KeyboardClockWindowTest : public QObject {
     QCOMPARE(board->HitAt(board->CellRectShown(7, 8).center()).row, 7);
     QCOMPARE(board->HitAt(board->CellRectShown(7, 8).center()).col, 8);
     // The right-hand column keeps its size and stays right of the board.
-    auto* column = window->findChild<QWidget*>(QStringLiteral("Panel2"));
+    auto* column = window->findChild<QWidget*>(QStringLiteral("rightColumn"));
     QCOMPARE(column->width(), 593 - 474);
     QVERIFY(column->x() >= board->mapTo(window.get(), QPoint(board->width(), 0)).x());
     // The flags have room for their names now.

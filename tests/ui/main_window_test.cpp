@@ -35,8 +35,8 @@ using ScriptedPrompt = vexlo::testing::ScriptedQtPrompt;
 const char* const kNamedWidgets[] = {"boardView",
                                      "clockLabel",
                                      "levelLabel",
-                                     "sb1",
-                                     "Panel1",
+                                     "statusText",
+                                     "boardPanel",
                                      "grpshowcandidates",
                                      "grpColorPanel",
                                      "pencilAndPaperButton",
@@ -50,8 +50,8 @@ const char* const kNamedWidgets[] = {"boardView",
                                      "bthelp2",
                                      "lbl1",
                                      "solvedBanner",
-                                     "ToolBar1",
-                                     "ToolBar2",
+                                     "topToolBar",
+                                     "bottomToolBar",
                                      "btDisplayYourGameList",
                                      "btsave",
                                      "btprintableBoard",
@@ -122,7 +122,7 @@ QString Zh(const char* key) {
 int CounterSum(MainWindow& window) {
   int sum = 0;
   for (int d = 1; d <= 9; ++d) {
-    sum += window.findChild<vexlo::ui::DigitCounterBar*>(QStringLiteral("ProgressBar%1").arg(d))
+    sum += window.findChild<vexlo::ui::DigitCounterBar*>(QStringLiteral("digitCounter%1").arg(d))
                ->value();
   }
   return sum;
@@ -183,7 +183,7 @@ class MainWindowTest : public QObject {
       QVERIFY(digit != nullptr && digit->isCheckable());
       QCOMPARE(digit->text(), QString::number(d));
       auto* counter =
-          window->findChild<vexlo::ui::DigitCounterBar*>(QStringLiteral("ProgressBar%1").arg(d));
+          window->findChild<vexlo::ui::DigitCounterBar*>(QStringLiteral("digitCounter%1").arg(d));
       QVERIFY(counter != nullptr);
       QCOMPARE(counter->size(), QSize(11, 57));
       QCOMPARE(counter->maximum(), 9);
@@ -198,19 +198,19 @@ class MainWindowTest : public QObject {
     auto window = MakeWindow();
     QCOMPARE(window->width(), 593);
     QCOMPARE(window->height() - window->menuBar()->height(), 540);
-    QCOMPARE(ClientPos(*window, "Panel1"), QPoint(6, 31));
-    QCOMPARE(window->findChild<QWidget*>(QStringLiteral("Panel1"))->size(), QSize(466, 462));
+    QCOMPARE(ClientPos(*window, "boardPanel"), QPoint(6, 31));
+    QCOMPARE(window->findChild<QWidget*>(QStringLiteral("boardPanel"))->size(), QSize(466, 462));
     QCOMPARE(ClientPos(*window, "boardView"), QPoint(6 + 25, 31 + 20));
     QCOMPARE(ClientPos(*window, "grpshowcandidates"), QPoint(480, 40));
     QCOMPARE(ClientPos(*window, "grpColorPanel"), QPoint(480, 219));
     QCOMPARE(ClientPos(*window, "bthelp1"), QPoint(571, 37));
     QCOMPARE(ClientPos(*window, "bthelp2"), QPoint(571, 217));
     QCOMPARE(ClientPos(*window, "digitButton5"), QPoint(480 + 38, 40 + 104));
-    QCOMPARE(ClientPos(*window, "ProgressBar1").y(), 432);
-    QCOMPARE(ClientPos(*window, "ProgressBar1").x(), 481);
-    QCOMPARE(ClientPos(*window, "ProgressBar9").x() + 11, 593 - 1);
-    QCOMPARE(window->findChild<QWidget*>(QStringLiteral("ToolBar1"))->height(), 29);
-    QCOMPARE(window->findChild<QWidget*>(QStringLiteral("ToolBar2"))->height(), 26);
+    QCOMPARE(ClientPos(*window, "digitCounter1").y(), 432);
+    QCOMPARE(ClientPos(*window, "digitCounter1").x(), 481);
+    QCOMPARE(ClientPos(*window, "digitCounter9").x() + 11, 593 - 1);
+    QCOMPARE(window->findChild<QWidget*>(QStringLiteral("topToolBar"))->height(), 29);
+    QCOMPARE(window->findChild<QWidget*>(QStringLiteral("bottomToolBar"))->height(), 26);
     QCOMPARE(window->findChild<QWidget*>(QStringLiteral("clockLabel"))->size(), QSize(77, 22));
     QCOMPARE(window->findChild<QWidget*>(QStringLiteral("levelLabel"))->size(), QSize(158, 22));
   }
@@ -305,8 +305,8 @@ class MainWindowTest : public QObject {
     PartsOf(window->game()).digitCounters[4] = {9, vexlo::colors::kRed};
     PartsOf(window->game()).digitCounters[6] = {3, vexlo::colors::kBlue};
     window->ShowGame();
-    auto* five = window->findChild<vexlo::ui::DigitCounterBar*>(QStringLiteral("ProgressBar5"));
-    auto* seven = window->findChild<vexlo::ui::DigitCounterBar*>(QStringLiteral("ProgressBar7"));
+    auto* five = window->findChild<vexlo::ui::DigitCounterBar*>(QStringLiteral("digitCounter5"));
+    auto* seven = window->findChild<vexlo::ui::DigitCounterBar*>(QStringLiteral("digitCounter7"));
     QCOMPARE(five->value(), 9);
     QCOMPARE(five->barColor(), vexlo::colors::kRed);
     QCOMPARE(seven->value(), 3);
@@ -336,7 +336,7 @@ class MainWindowTest : public QObject {
       QCOMPARE(window->findChild<QAction*>(QStringLiteral("mnFile"))->text(),
                QStringLiteral("&File"));
       QCOMPARE(window->windowTitle(), QStringLiteral("Vexlo 5.0"));
-      auto* counter = window->findChild<QProgressBar*>(QStringLiteral("ProgressBar4"));
+      auto* counter = window->findChild<QProgressBar*>(QStringLiteral("digitCounter4"));
       QCOMPARE(counter->toolTip(), QStringLiteral("4: %1 of 9 placed").arg(counter->value()));
       QCOMPARE(window->findChild<QLabel*>(QStringLiteral("levelLabel"))->text(),
                QStringLiteral("  Level:Gentle"));

@@ -264,8 +264,9 @@ void MainWindow::FillToolBar(QToolBar* bar, std::span<const ToolEntry> entries) 
 }
 
 void MainWindow::CreateToolBars() {
-  auto makeBar = [this](const char* key, int height, Qt::ToolBarArea area) {
-    auto* bar = controlKeys_.Add(new QToolBar(this), key);
+  auto makeBar = [this](const char* name, int height, Qt::ToolBarArea area) {
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QString::fromLatin1(name));
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setIconSize(QSize(16, 16));
@@ -275,7 +276,7 @@ void MainWindow::CreateToolBars() {
     return bar;
   };
 
-  QToolBar* top = makeBar("ToolBar1", kTopBarHeight, Qt::TopToolBarArea);
+  QToolBar* top = makeBar("topToolBar", kTopBarHeight, Qt::TopToolBarArea);
   FillToolBar(top, kFileTools);
   for (int level = 0; level < 5; ++level) {
     toolButtons_.newGame[level] = AddToolButton(top, kLevelFlags[level], kLevelFlagIcons[level]);
@@ -294,7 +295,7 @@ void MainWindow::CreateToolBars() {
   top->addWidget(levelLabel_);
 
   addToolBarBreak(Qt::BottomToolBarArea);
-  QToolBar* bottom = makeBar("ToolBar2", kBottomBarHeight, Qt::BottomToolBarArea);
+  QToolBar* bottom = makeBar("bottomToolBar", kBottomBarHeight, Qt::BottomToolBarArea);
   autoUpdateBox_ = new QCheckBox(QStringLiteral("Auto Update Candidates"), bottom);
   autoUpdateBox_->setObjectName(QStringLiteral("autoUpdateCandidatesBox"));
   controlKeys_.Add(autoUpdateBox_, "cbautoupdate");
@@ -314,7 +315,8 @@ void MainWindow::CreateToolBars() {
 }
 
 void MainWindow::CreateBoardPanel(QWidget* client) {
-  auto* panel = controlKeys_.Add(new QFrame(client), "Panel1");
+  auto* panel = new QFrame(client);
+  panel->setObjectName(QStringLiteral("boardPanel"));
   boardPanel_ = panel;
   panel->setGeometry(6, 31 - kTop, 466, 462);
   panel->setFrameShape(QFrame::Panel);
@@ -346,7 +348,8 @@ void MainWindow::CreateBoardPanel(QWidget* client) {
 void MainWindow::CreateRightColumn(QWidget* client) {
   // A plain panel holds the right-hand column; positions below are the window's, shifted.
   constexpr int kColumnLeft = 474;
-  auto* column = controlKeys_.Add(new QWidget(client), "Panel2");
+  auto* column = new QWidget(client);
+  column->setObjectName(QStringLiteral("rightColumn"));
   rightColumn_ = column;
   column->setGeometry(kColumnLeft, 0, kClientWidth - kColumnLeft, client->height());
   auto at = [](int left, int top) { return QPoint(left - kColumnLeft, top - kTop); };
@@ -408,8 +411,8 @@ void MainWindow::CreateRightColumn(QWidget* client) {
 
   // The digit counters, counter 1 leftmost, alternately 12 and 13 pixels apart.
   for (int d = 1, left = 481; d <= 9; ++d) {
-    auto* counter =
-        controlKeys_.Add(new DigitCounterBar(d, column), "ProgressBar" + std::to_string(d));
+    auto* counter = new DigitCounterBar(d, column);
+    counter->setObjectName(QStringLiteral("digitCounter%1").arg(d));
     counter->move(at(left, 432));
     digitCounterBars_[d - 1] = counter;
     left += d % 2 == 1 ? 12 : 13;
@@ -417,11 +420,12 @@ void MainWindow::CreateRightColumn(QWidget* client) {
 }
 
 void MainWindow::CreateStatusBar() {
-  QStatusBar* bar = controlKeys_.Add(statusBar(), "sb1");
+  QStatusBar* bar = statusBar();
   bar->setFixedHeight(kStatusBarHeight);
   bar->setSizeGripEnabled(false);
   bar->setAutoFillBackground(true);
-  statusText_ = controlKeys_.Add(new QLabel(bar), "sb1Panel0");
+  statusText_ = new QLabel(bar);
+  statusText_->setObjectName(QStringLiteral("statusText"));
   bar->addWidget(statusText_, 1);
 }
 
