@@ -17,6 +17,7 @@
 
 #include "cli/cli_runner_fixture.h"
 #include "cli/line_reader.h"
+#include "shared/known_puzzles_fixture.h"
 
 namespace vexlo {
 namespace {
@@ -26,7 +27,7 @@ using namespace std::string_literals;
 
 const std::vector<std::string> kPuzzles = {
     "000000010400000000020000000000050407008000300001090000300400200050100000000806000",
-    "4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........",
+    testing::kStuckPuzzle,
     "..9.7...5..21..9..1...28....7...5..1..851.....5....3.......3..68........21.....87"};
 
 // A running vexlo-cli with a pipe to its standard input and one from its standard output.

@@ -2,6 +2,8 @@
 // technique by the same ids.
 #include <gtest/gtest.h>
 
+#include "shared/known_puzzles_fixture.h"
+
 #include <cctype>
 #include <set>
 #include <sstream>
@@ -49,8 +51,7 @@ TEST(CliTechniques, OneTechniqueALineInEachLanguage) {
 }
 
 TEST(CliTechniques, HintsIdsAppendTheTechniqueOfEveryStep) {
-  const std::string hard =
-      "4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........\n";
+  const std::string hard = testing::kStuckPuzzle + "\n";
   const CliRun plain = RunCli({"hints", "--advanced"}, hard);
   const CliRun withIds = RunCli({"hints", "--advanced", "--ids"}, hard);
   ASSERT_EQ(withIds.status, 0);

@@ -14,9 +14,7 @@ namespace {
 
 using testing::ReadPuzzles;
 
-// The first puzzle of magictour_top1465; the engine ends stuck on it.
-constexpr const char* kHardPuzzle =
-    "4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........";
+const std::string& kHardPuzzle = vexlo::testing::kStuckPuzzle;
 
 std::vector<std::string> SplitTabs(const std::string& line) {
   std::vector<std::string> fields;
